@@ -1,10 +1,14 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <limits.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -521,6 +526,47 @@ TEST_F(Files, AFailedSaveNamesTheFolderWhenTheFolderIsTheCause) {
     EXPECT_EQ(ReadAllBytes(mine), "mine");
     EXPECT_EQ(ReadAllBytes(theirs), "theirs");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "shared"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A save's temporary file is locked while it is written, so that no other save takes it for a
+// leftover; where the lock cannot be had (the system refuses every lock here) the save fails
+// with the file named, the old file stays, and nothing is left beside it.
+TEST_F(Files, ATemporaryFileThatCannotBeLockedIsNotWritten) {
+    const std::string path = WriteFile("docs/Estimate.rtf", "old");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        sock_filter refuseLocks[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(refuseLocks)), refuseLocks};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            ::_exit(1);
+        const std::string said = RaisedError([&] { ReplaceAllBytes(path, "new"); }).Description;
+        (void)!::write(ends[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    char said[4096] = {};
+    const ssize_t got = ::read(ends[0], said, sizeof said - 1);
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) != 0) GTEST_SKIP() << "this system lets no process filter its calls";
+    EXPECT_EQ(std::string(said, static_cast<size_t>(std::max<ssize_t>(got, 0))),
+              "Path/File access error: " + path);
+    EXPECT_EQ(ReadAllBytes(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "docs"),
                             std::filesystem::directory_iterator()),
               1);
 }
