@@ -271,20 +271,23 @@ OldFile FindOld(const Target& target) {
 }
 
 // Why no new file can be made beside the file: the folder is named, since it is the cause.
-[[noreturn]] void RaiseNoNewFile(const Target& target, int error) {
+[[noreturn]] void RaiseNoNewFile(const Target& target, const OldFile& old, int error) {
+    const std::string rewrite =
+        old.exists ? ", and a save writes the new file there before it takes the old one's place"
+                   : "";
     if (error == EACCES || error == EPERM)
-        RaiseWriteFailure(error, target.path, WriteCause::Folder,
-                          ": this user may not add files to the folder " + target.folderPath +
-                              ", and a save writes the new file there before it takes the old "
-                              "one's place");
+        RaiseWriteFailure(
+            error, target.path, WriteCause::Folder,
+            ": this user may not add files to the folder " + target.folderPath + rewrite);
     if (error == EROFS)
         RaiseWriteFailure(error, target.path, WriteCause::Folder,
                           ": the folder " + target.folderPath + " is on a read-only medium");
     RaiseWriteFailure(error, target.path);
 }
 
-// Why the new file could not take the old one's place.  In a shared folder (the sticky bit)
-// only a file's owner, or the folder's, may replace it, however writable the file is.
+// Why the new file, made beside the old one, could not take its place.  In a shared folder (the
+// sticky bit) only a file's owner, or the folder's, may replace it, however writable it is;
+// elsewhere the file itself is the cause (one made immutable, say).
 [[noreturn]] void RaiseNotReplaced(const Target& target, const OldFile& old, int error) {
     struct stat folder {};
     if ((error == EPERM || error == EACCES) && old.exists && old.info.st_uid != ::geteuid() &&
@@ -297,7 +300,6 @@ OldFile FindOld(const Target& target) {
                                " only a file's owner may replace it; a save puts a new file in "
                                "the old one's place, so nothing was written",
                            WriteCause::SharedFolder);
-    if (error == EACCES || error == EPERM) RaiseNoNewFile(target, error);
     RaiseWriteFailure(error, target.path);
 }
 
@@ -328,7 +330,7 @@ void WriteInPlaceOf(const Target& target, const std::string& bytes) {
     const OldFile old = FindOld(target);
     Temporary temporary(target.folder);
     if (int error = temporary.Open(TemporaryPrefixOf(target.name), old.exists ? 0600 : 0666))
-        RaiseNoNewFile(target, error);
+        RaiseNoNewFile(target, old, error);
     if (int error = WriteAll(temporary.Get(), bytes)) RaiseWriteFailure(error, target.path);
     std::vector<std::string> lost;
     if (old.exists) {

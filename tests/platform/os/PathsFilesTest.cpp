@@ -505,8 +505,12 @@ TEST_F(Files, AFailedSaveNamesTheFolderWhenTheFolderIsTheCause) {
                                    ": this user may not add files to the folder " + root_ +
                                    "closed, and a save writes the new file there before it "
                                    "takes the old one's place";
+    const std::string fresh = root_ + "closed/new.pdf";
+    const std::string freshSays = "Permission denied: " + fresh +
+                                  ": this user may not add files to the folder " + root_ + "closed";
     if (::geteuid() != 0) {
         ASSERT_EQ(::chmod((root_ + "closed").c_str(), 0555), 0);
+        EXPECT_EQ(save(fresh), freshSays);
         EXPECT_EQ(save(mine), closedSays);
         EXPECT_EQ(ReadAllBytes(mine), "mine");
         ASSERT_EQ(::chmod((root_ + "closed").c_str(), 0755), 0);
@@ -517,9 +521,9 @@ TEST_F(Files, AFailedSaveNamesTheFolderWhenTheFolderIsTheCause) {
     ASSERT_EQ(::chmod((root_ + "closed").c_str(), 0555), 0);
     ASSERT_EQ(::chown(mine.c_str(), 65534, 65534), 0);
     const std::optional<std::string> said =
-        AsAnotherUser([&] { return save(mine) + "\n" + save(theirs); });
+        AsAnotherUser([&] { return save(fresh) + "\n" + save(mine) + "\n" + save(theirs); });
     ASSERT_TRUE(said.has_value());
-    EXPECT_EQ(*said, closedSays + "\nPermission denied: " + theirs +
+    EXPECT_EQ(*said, freshSays + "\n" + closedSays + "\nPermission denied: " + theirs +
                          " belongs to another user, and in the shared folder " + root_ +
                          "shared only a file's owner may replace it; a save puts a new file in "
                          "the old one's place, so nothing was written");
