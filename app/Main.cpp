@@ -55,10 +55,10 @@ void RemoveLeftTempFiles() {
                              {frmMain::kTempFileStem, forms::PrinterObject::kSpoolStem});
 }
 
-// A setting that waits for another copy to let go of the file is said in a box, and logged.
-void TellSettingsNotice(const std::string& message) {
-    LogHandledError("Settings",
-                    vb::ErrObject{vb::err::kPermissionDenied, message, vb::ProjectName()});
+// A setting that waits for another copy to let go of the file, and what a save could not keep
+// of a file (its group, its ACL), are said in a box, and logged.
+void TellNotice(const std::string& label, const std::string& message) {
+    LogHandledError(label, vb::ErrObject{vb::err::kPermissionDenied, message, vb::ProjectName()});
     forms::MsgBox(message, forms::vbExclamation);
 }
 
@@ -120,7 +120,10 @@ void Main() {
     step([] { OpenRunLog(*MainForm); });
     // What the runtime passes over itself (a damaged font, say) is logged from here on.
     step([] { vb::SetHandledErrorSink(LogHandledError); });
-    step([] { os::SetSettingsNotice(TellSettingsNotice); });
+    step([] {
+        os::SetSettingsNotice([](const std::string& message) { TellNotice("Settings", message); });
+        os::SetFileNotice([](const std::string& message) { TellNotice("Save", message); });
+    });
     step([] {
         frmSplash& splash = forms::Instance<frmSplash>();
         splash.SetVisible(true);

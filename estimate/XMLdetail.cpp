@@ -164,15 +164,17 @@ std::string Utf16WithMark(const std::string& text) {
     return bytes;
 }
 
-// The message of an export that could not be written.  A failure that carries a cause of its
-// own (a link not followed, a loop of links) tells it; without a path there is no documents
-// folder, and its description names the folder and why.
-std::string WhyNotWritten(const std::string& path, const vb::VbError& failure) {
-    if (failure.Number() == vb::err::kDiskFull && !path.empty())
-        return "There is not enough disk space to write " + path;
-    if (path.empty() || failure.Description() != vb::ErrorText(failure.Number()) + ": " + path)
-        return failure.Description();
-    return "Make sure the file is not read only " + path;
+// The message of an export that could not be written.  A failure whose cause is not the file
+// itself (a link not followed, a device in its place, the folder) says that cause.
+std::string WhyNotWritten(const std::string& path, const os::WriteFailure& failure) {
+    switch (failure.Cause()) {
+        case os::WriteCause::DiskFull:
+            return "There is not enough disk space to write " + path;
+        case os::WriteCause::File:
+            return "Make sure the file is not read only " + path;
+        default:
+            return failure.Description();
+    }
 }
 
 }  // namespace
@@ -287,9 +289,13 @@ void XMLdetail::ExportClose() {
     try {
         path = ExportPath();
         os::ReplaceAllBytes(path, Utf16WithMark(document_));
-    } catch (const vb::VbError& failure) {
-        // Without a path there is no documents folder: its message names the folder and why.
+    } catch (const os::WriteFailure& failure) {
         forms::MsgBox(WhyNotWritten(path, failure));
+        document_.clear();
+        return;
+    } catch (const vb::VbError& failure) {
+        // There is no documents folder: its message names the folder and why.
+        forms::MsgBox(failure.Description());
         document_.clear();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -29,25 +28,19 @@ int LockWithin(int fd, std::chrono::milliseconds patience) {
 }  // namespace
 
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience)
-    : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
-    if (fd_ < 0) {
+    : file_(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+    if (!file_.IsOpen()) {
         const int error = errno;
         vb::Raise(vb::err::kPathFileAccess,
                   "The lock file " + path + " cannot be opened: " + std::strerror(error));
     }
-    const int error = LockWithin(fd_, patience);
+    const int error = LockWithin(file_.Get(), patience);
     if (error == 0) return;
-    ::close(fd_);
-    fd_ = -1;
     if (error == EWOULDBLOCK)
         vb::Raise(vb::err::kPermissionDenied,
                   "The lock file " + path + " is held by another running program");
     vb::Raise(vb::err::kPathFileAccess,
               "The lock file " + path + " cannot be locked: " + std::strerror(error));
-}
-
-FileLock::~FileLock() {
-    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace os

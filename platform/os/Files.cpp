@@ -1,6 +1,5 @@
 #include "platform/os/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
@@ -14,11 +13,15 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
-#include "platform/os/Paths.h"
+#include "platform/os/Descriptor.h"
+#include "platform/os/KeptAttributes.h"
+#include "platform/os/Leftovers.h"
 #include "platform/vb/Error.h"
 
 namespace os {
@@ -61,27 +64,19 @@ vb::Long NumberFor(int error, const std::string& path) {
 
 // A file that could not be written is named in the description, so that a person knows
 // which one, and so is a cause the error number does not tell.
-[[noreturn]] void RaiseWriteFailure(int error, const std::string& path) {
-    vb::Long number = NumberFor(error, path);
-    std::string description = vb::ErrorText(number) + ": " + path;
-    if (error == ELOOP) description += ": too many levels of links";
-    vb::Raise(number, description);
+[[noreturn]] void RaiseWriteFailure(int error, const std::string& path,
+                                    WriteCause cause = WriteCause::File,
+                                    const std::string& why = {}) {
+    const vb::Long number = NumberFor(error, path);
+    if (number == vb::err::kDiskFull) cause = WriteCause::DiskFull;
+    throw WriteFailure(number, vb::ErrorText(number) + ": " + path + why, cause);
 }
 
-// Owns a file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
+// The path the person gave, and the file it leads to when that is another: "P" or "P leads
+// to F, which".
+std::string Leading(const std::string& path, const std::string& file) {
+    return path + (file == path ? "" : " leads to " + file + ", which");
+}
 
 // 0 on success, else the errno of the failure.
 // At most `most` bytes: a device that never ends (/dev/zero) gives no more than that.
@@ -134,18 +129,19 @@ std::string FinalTarget(const std::string& path) {
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
         if (!MayFollow(target, info))
-            vb::Raise(vb::err::kPermissionDenied,
-                      vb::ErrorText(vb::err::kPermissionDenied) + ": " + path +
-                          (target == path ? "" : " leads to " + target + ", which") +
-                          " is a link another user made in the shared folder " + ParentOf(target) +
-                          "; it was not followed and nothing was written");
+            throw WriteFailure(
+                vb::err::kPermissionDenied,
+                vb::ErrorText(vb::err::kPermissionDenied) + ": " + Leading(path, target) +
+                    " is a link another user made in the shared folder " + ParentOf(target) +
+                    "; it was not followed and nothing was written",
+                WriteCause::Link);
         std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(target, error);
         if (error) RaiseWriteFailure(error.value(), path);
         target = next.is_absolute() ? next.string()
                                     : (std::filesystem::path(ParentOf(target)) / next).string();
     }
-    RaiseWriteFailure(ELOOP, path);
+    RaiseWriteFailure(ELOOP, path, WriteCause::Link, ": too many levels of links");
 }
 
 // The folder for the *at calls; one that cannot be read is still one that can be written.
@@ -158,33 +154,18 @@ int OpenFolder(const std::string& folder) {
 // The program's own temporary files carry a mark no person gives a file of theirs, and are
 // hidden: ".<name>.zomel-tmp-" and six letters or digits.  Only these are ever cleared.
 constexpr std::string_view kTemporaryMark = ".zomel-tmp-";
-constexpr std::string_view kLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr size_t kRandomLetters = 6;
 
-// As much of the file's name as the temporary name has room for within the system's longest
-// name, so that a file with a long name can still be written.
-std::string_view StemOf(std::string_view name) {
+// What a temporary file of `name` is called before its six letters: as much of the file's
+// name as it has room for within the system's longest name, so that a file with a long name
+// can still be written.
+std::string TemporaryPrefixOf(const std::string& name) {
     constexpr size_t kLongestName = NAME_MAX;
-    return name.substr(0, kLongestName - 1 - kTemporaryMark.size() - kRandomLetters);
+    return "." + name.substr(0, kLongestName - 1 - kTemporaryMark.size() - kUniqueLength) +
+           std::string(kTemporaryMark);
 }
 
-bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-    const std::string_view stem = StemOf(name);
-    if (entry.size() != 1 + stem.size() + kTemporaryMark.size() + kRandomLetters ||
-        !entry.starts_with('.'))
-        return false;
-    entry.remove_prefix(1);
-    if (!entry.starts_with(stem)) return false;
-    entry.remove_prefix(stem.size());
-    if (!entry.starts_with(kTemporaryMark)) return false;
-    entry.remove_prefix(kTemporaryMark.size());
-    return std::all_of(entry.begin(), entry.end(),
-                       [](char c) { return kLetters.find(c) != std::string_view::npos; });
-}
-
-std::string TemporaryNameOf(const std::string& name) {
-    unsigned char random[kRandomLetters] = {};
+std::string TemporaryNameOf(const std::string& prefix) {
+    unsigned char random[kUniqueLength] = {};
     // Without the system's random source the clock tells the names apart well enough: a name
     // taken is only tried again, never written into.
     if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
@@ -193,79 +174,181 @@ std::string TemporaryNameOf(const std::string& name) {
         for (unsigned char& byte : random)
             byte = static_cast<unsigned char>(ticks >>= 5);
     }
-    std::string temporary = "." + std::string(StemOf(name)) + std::string(kTemporaryMark);
+    std::string temporary = prefix;
     for (unsigned char byte : random)
-        temporary += kLetters[byte % kLetters.size()];
+        temporary += kUniqueLetters[byte % kUniqueLetters.size()];
     return temporary;
 }
 
-// Clears `entry` in `folder` when it is a leftover of this user that no write holds locked.
-// What is unlinked is the very file that was opened and checked: a name that has passed to
-// another file meanwhile is left alone.
-void RemoveIfLeftover(int folder, const char* entry) {
-    const Descriptor file(::openat(folder, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat opened {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        opened.st_uid != ::geteuid() || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
-        return;
-    struct stat named {};
-    if (::fstatat(folder, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-        ::unlinkat(folder, entry, 0);
-}
+// The file a save writes: the path the person gave, the file it leads to, and that file's
+// folder (open, for the clean-up, the temporary file and the rename) and name in it.
+struct Target {
+    const std::string& path;
+    std::string file;
+    std::string folderPath;
+    int folder = -1;
+    std::string name;
+};
 
-// A write killed before its rename leaves its temporary file behind; the next write of the
-// same file removes it.  A write going on holds a lock on its own, which keeps it.
-void RemoveLeftovers(int folder, const std::string& name) {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return;
-    DIR* entries = ::fdopendir(listing);
-    if (entries == nullptr) {
-        ::close(listing);
-        return;
+// A save's own file beside the one it writes, locked for as long as it is written so that no
+// other save takes it for a leftover; it goes unless it took the file's name.
+class Temporary {
+public:
+    explicit Temporary(int folder) : folder_(folder) {}
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() {
+        if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
     }
-    while (const dirent* entry = ::readdir(entries))
-        if (IsTemporaryOf(entry->d_name, name)) RemoveIfLeftover(folder, entry->d_name);
-    ::closedir(entries);
-}
 
-// A new temporary file for `name` in `folder` with `mode` less the umask, locked for as long
-// as it is being written; -1 with errno when none can be made.
-int OpenTemporaryBeside(int folder, const std::string& name, mode_t mode, std::string& temporary) {
-    for (int tries = 0; tries < kMostNameTries; ++tries) {
-        temporary = TemporaryNameOf(name);
-        const int fd = ::openat(folder, temporary.c_str(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return fd;
-        // Another write may have taken it for a leftover before it was locked.
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || info.st_nlink > 0) return fd;
-        ::close(fd);
+    // Makes it, for `prefix`, with `mode` less the umask; 0, else the errno.  It is not used
+    // unlocked: a failed lock is a failed save.
+    int Open(const std::string& prefix, mode_t mode) {
+        for (int tries = 0; tries < kMostNameTries; ++tries) {
+            std::string name = TemporaryNameOf(prefix);
+            Descriptor file(::openat(folder_, name.c_str(),
+                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            if (!file.IsOpen() && errno == EEXIST) continue;
+            if (!file.IsOpen()) return errno;
+            name_ = std::move(name);
+            file_ = std::move(file);
+            int locked = 0;
+            while ((locked = ::flock(file_.Get(), LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            struct stat info {};
+            if (locked != 0 || ::fstat(file_.Get(), &info) != 0) return errno;
+            if (info.st_nlink > 0) return 0;
+            // Another save took it for a leftover before it was locked: it is gone already.
+            name_.clear();
+        }
+        return EEXIST;
     }
-    errno = EEXIST;
-    return -1;
+    int Get() const { return file_.Get(); }
+    const std::string& Name() const { return name_; }
+    // It has the file's name now; the name it had is nobody's.
+    void Renamed() { name_.clear(); }
+
+private:
+    int folder_ = -1;
+    std::string name_;
+    Descriptor file_;
+};
+
+// The file a rewrite replaces, as it was found: nothing for a new file.
+struct OldFile {
+    bool exists = false;
+    struct stat info {};
+    // Open to read its attributes; closed when this user may not read it.
+    Descriptor file;
+};
+
+// Only a regular file is written over: a device or FIFO in its place, even through a link,
+// is refused before anything is written, since a rename would put a file where the system
+// keeps its devices (a link to /dev/null, say).  A folder keeps the system's own answer.
+void RefuseUnlessAFile(const Target& target, mode_t mode) {
+    if (S_ISREG(mode)) return;
+    if (S_ISDIR(mode)) RaiseWriteFailure(EISDIR, target.path);
+    throw WriteFailure(vb::err::kPathFileAccess,
+                       vb::ErrorText(vb::err::kPathFileAccess) + ": " +
+                           Leading(target.path, target.file) + " is " + KindOfFile(mode) +
+                           ", not a file; nothing was written",
+                       WriteCause::NotAFile);
 }
 
-// Writes `bytes` to a temporary file in `folder` that then takes `name`; 0, else the errno
-// (and nothing of the temporary file is left).  A new file is made as every editor makes one,
-// 0666 less the umask.  A rewrite keeps the permission a person gave the file, and its
-// temporary file is this user's alone until it has them: whoever opened it before would keep
-// a way into the file.
-int WriteInPlaceOf(int folder, const std::string& name, const std::string& bytes) {
-    struct stat old {};
-    const bool rewrite = ::fstatat(folder, name.c_str(), &old, 0) == 0;
-    std::string temporary;
-    const Descriptor file(OpenTemporaryBeside(folder, name, rewrite ? 0600 : 0666, temporary));
-    if (file.Get() < 0) return errno;
-    int error = WriteAll(file.Get(), bytes);
-    if (error == 0 && rewrite && ::fchmod(file.Get(), old.st_mode & 07777) != 0) error = errno;
-    if (error == 0 && ::fsync(file.Get()) != 0) error = errno;
-    // Renamed while still open and locked, so that no other write takes it for a leftover.
-    if (error == 0 && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
-        error = errno;
-    if (error != 0) ::unlinkat(folder, temporary.c_str(), 0);
-    return error;
+OldFile FindOld(const Target& target) {
+    OldFile old;
+    if (::fstatat(target.folder, target.name.c_str(), &old.info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) RaiseWriteFailure(errno, target.path);
+        return old;
+    }
+    old.exists = true;
+    RefuseUnlessAFile(target, old.info.st_mode);
+    old.file = Descriptor(::openat(target.folder, target.name.c_str(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (old.file.IsOpen() && ::fstat(old.file.Get(), &old.info) == 0)
+        RefuseUnlessAFile(target, old.info.st_mode);
+    return old;
+}
+
+// Why no new file can be made beside the file: the folder is named, since it is the cause.
+[[noreturn]] void RaiseNoNewFile(const Target& target, const OldFile& old, int error) {
+    const std::string rewrite =
+        old.exists ? ", and a save writes the new file there before it takes the old one's place"
+                   : "";
+    if (error == EACCES || error == EPERM)
+        RaiseWriteFailure(
+            error, target.path, WriteCause::Folder,
+            ": this user may not add files to the folder " + target.folderPath + rewrite);
+    if (error == EROFS)
+        RaiseWriteFailure(error, target.path, WriteCause::Folder,
+                          ": the folder " + target.folderPath + " is on a read-only medium");
+    RaiseWriteFailure(error, target.path);
+}
+
+// Why the new file, made beside the old one, could not take its place.  In a shared folder (the
+// sticky bit) only a file's owner, or the folder's, may replace it, however writable it is;
+// elsewhere the file itself is the cause (one made immutable, say).
+[[noreturn]] void RaiseNotReplaced(const Target& target, const OldFile& old, int error) {
+    struct stat folder {};
+    if ((error == EPERM || error == EACCES) && old.exists && old.info.st_uid != ::geteuid() &&
+        ::fstat(target.folder, &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+        folder.st_uid != ::geteuid())
+        throw WriteFailure(vb::err::kPermissionDenied,
+                           vb::ErrorText(vb::err::kPermissionDenied) + ": " + target.path +
+                               " belongs to another user, and in the shared folder " +
+                               target.folderPath +
+                               " only a file's owner may replace it; a save puts a new file in "
+                               "the old one's place, so nothing was written",
+                           WriteCause::SharedFolder);
+    RaiseWriteFailure(error, target.path);
+}
+
+FileNotice& Notice() {
+    static FileNotice notice;
+    return notice;
+}
+
+// One message for all a rewrite could not keep: "its group staff, its ACL and ...".
+void TellNotKept(const std::string& path, const std::vector<std::string>& lost) {
+    std::string listed;
+    for (size_t at = 0; at < lost.size(); ++at)
+        listed += (at == 0 ? "" : at + 1 == lost.size() ? " and " : ", ") + lost[at];
+    const std::string message =
+        "The file " + path + " was saved, but the system did not let it keep " + listed + ".";
+    if (Notice())
+        Notice()(message);
+    else
+        std::cerr << message << '\n';
+}
+
+// Writes `bytes` to a temporary file that then takes the file's name; nothing of the
+// temporary file is left when that fails.  A new file is made as every editor makes one, 0666
+// less the umask.  A rewrite keeps what the person gave the file (mode, group, ACL, extended
+// attributes), and its temporary file is this user's alone until it has them: whoever opened
+// it before would keep a way into the file.
+void WriteInPlaceOf(const Target& target, const std::string& bytes) {
+    const OldFile old = FindOld(target);
+    Temporary temporary(target.folder);
+    if (int error = temporary.Open(TemporaryPrefixOf(target.name), old.exists ? 0600 : 0666))
+        RaiseNoNewFile(target, old, error);
+    if (int error = WriteAll(temporary.Get(), bytes)) RaiseWriteFailure(error, target.path);
+    std::vector<std::string> lost;
+    if (old.exists) {
+        lost = KeepAttributes(old.file.Get(), target.file, old.info, temporary.Get());
+        if (::fchmod(temporary.Get(), old.info.st_mode & 07777) != 0)
+            RaiseWriteFailure(errno, target.path);
+    }
+    if (::fsync(temporary.Get()) != 0) RaiseWriteFailure(errno, target.path);
+    // What took the name meanwhile is written over only when it is a file.
+    struct stat now {};
+    if (::fstatat(target.folder, target.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0)
+        RefuseUnlessAFile(target, now.st_mode);
+    // Renamed while still open and locked, so that no other save takes it for a leftover.
+    if (::renameat(target.folder, temporary.Name().c_str(), target.folder, target.name.c_str()) !=
+        0)
+        RaiseNotReplaced(target, old, errno);
+    temporary.Renamed();
+    if (!lost.empty()) TellNotKept(target.path, lost);
 }
 
 }  // namespace
@@ -309,16 +392,33 @@ std::optional<std::string> ReadIfPresent(const std::string& path, size_t most) {
 }
 
 void ReplaceAllBytes(const std::string& path, const std::string& bytes) {
-    const std::string target = FinalTarget(path);
-    const std::string name = std::filesystem::path(target).filename().string();
+    const std::string file = FinalTarget(path);
+    const std::string name = std::filesystem::path(file).filename().string();
     if (name.empty()) RaiseWriteFailure(EISDIR, path);
     // One folder for the clean-up, the temporary file and the rename, whatever its path does.
-    const Descriptor folder(OpenFolder(ParentOf(target)));
-    if (folder.Get() < 0) RaiseWriteFailure(errno, path);
-    RemoveLeftovers(folder.Get(), name);
-    if (int error = WriteInPlaceOf(folder.Get(), name, bytes)) RaiseWriteFailure(error, path);
+    const Descriptor folder(OpenFolder(ParentOf(file)));
+    if (!folder.IsOpen()) RaiseWriteFailure(errno, path);
+    const Target target{path, file, ParentOf(file), folder.Get(), name};
+    const std::string prefix = TemporaryPrefixOf(name);
+    RemoveLeftovers(folder.Get(),
+                    [&](std::string_view entry) { return IsUniqueName(entry, prefix); });
+    WriteInPlaceOf(target, bytes);
     // The new name itself reaches the disk with the folder.
     ::fsync(folder.Get());
+}
+
+void SetFileNotice(FileNotice notice) {
+    Notice() = std::move(notice);
+}
+
+std::string KindOfFile(unsigned mode) {
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a FIFO (a named pipe)";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISLNK(mode)) return "a link";
+    return "no regular file";
 }
 
 void MakeFolders(const std::string& path) {

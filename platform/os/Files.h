@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/vb/Error.h"
 
 // File helpers the program uses.  Failures raise the language's file errors (53 file not
 // found, 76 path not found, 70 permission denied, 61 disk full, 75 path/file access error).
@@ -31,12 +34,45 @@ std::optional<std::string> ReadIfPresent(const std::string& path,
 // Writes the file anew through a temporary file beside it, flushed to the disk before it
 // takes the file's name, so that a reader sees either the old or the new content, never a
 // part, and a full disk leaves the old file as it was.  A new file gets 0666 less the umask; a
-// rewrite keeps the file's permission bits.  A link is written through to its target and stays
-// a link, unless another user made it in a shared folder (sticky and writable by all), which
-// is refused (70) and nothing is written.  The program's own temporary files are hidden and
-// marked; one left by a killed write is removed, and no other file beside it is touched.  A
-// failure's description names the file; a full disk raises 61.
+// rewrite keeps the file's permission bits, its group (where this user may set it), its ACL
+// and its extended attributes; what the system would not let it keep is told to the file
+// notice, once, naming the file.  A link is written through to its target and stays a link,
+// unless another user made it in a shared folder (sticky and writable by all), which is
+// refused (70) and nothing is written.  Only a regular file is written over: a name or link
+// that leads to a device, a FIFO or a socket is refused (75) and nothing is written.  The
+// program's own temporary files are hidden and marked; one left by a killed write is removed,
+// and no other file beside it is touched.  A failure raises a WriteFailure whose description
+// names the file, and the folder when the folder is the cause; a full disk raises 61.
 void ReplaceAllBytes(const std::string& path, const std::string& bytes);
+
+// Why a write failed, so that a caller with words of its own knows which apply.
+enum class WriteCause {
+    File,          // the system's reason (the error number) about the file itself
+    DiskFull,      // no room for the new file
+    NotAFile,      // a device, FIFO or socket, or a link leading to one
+    Link,          // a link not followed (another user's in a shared folder) or a loop of links
+    Folder,        // no new file can be made in the file's folder
+    SharedFolder,  // another user's file in a shared folder that only its owner may replace
+};
+
+class WriteFailure : public vb::VbError {
+public:
+    WriteFailure(vb::Long number, std::string description, WriteCause cause)
+        : VbError(number, std::move(description)), cause_(cause) {}
+    WriteCause Cause() const { return cause_; }
+
+private:
+    WriteCause cause_ = WriteCause::File;
+};
+
+// Where a rewrite tells what of the old file it could not keep (the program shows it to the
+// person); without one it goes to the standard error stream.
+using FileNotice = std::function<void(const std::string& message)>;
+void SetFileNotice(FileNotice notice);
+
+// What a file that is not a regular file or a folder is, for a message: "a character device",
+// "a FIFO", ...
+std::string KindOfFile(unsigned mode);
 
 // Creates a folder and any missing parents.  A failure's description names the folder and
 // the cause (WhyNoFolder).

@@ -92,11 +92,13 @@ bool TakeSaveLock(CopyState& copy, std::optional<FileLock>& lock) {
         copy.quietUntil = {};
         return true;
     } catch (const vb::VbError& failure) {
-        if (!quiet)
-            Tell("The settings file " + StorePath() + " could not be saved. " +
-                 failure.Description() +
-                 ". The changes are kept and saved with the next setting this copy saves, "
-                 "if it saves one before it ends.");
+        // Quiet from before the notice, since a box waits for the person while the windows
+        // go on saving, and again from when it has been seen.
+        copy.quietUntil = Clock::now() + kQuietAfterNotice;
+        if (quiet) return false;
+        Tell("The settings file " + StorePath() + " could not be saved. " + failure.Description() +
+             ". The changes are kept and saved with the next setting this copy saves, if it "
+             "saves one before it ends.");
         copy.quietUntil = Clock::now() + kQuietAfterNotice;
         return false;
     }

@@ -1,32 +1,30 @@
 #include "platform/os/TempFiles.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "platform/os/Descriptor.h"
+#include "platform/os/Leftovers.h"
 #include "platform/os/Paths.h"
 #include "platform/vb/Error.h"
 
 namespace os {
 namespace {
 
-// The letters mkstemp puts in place of "XXXXXX".
-constexpr size_t kUniqueLetters = 6;
 // A start that cleans up at the moment another copy makes a file may take it before it is
 // held; the maker then makes another.
 constexpr int kMostTries = 8;
 
 struct HeldFile {
     std::string path;
-    int fd = -1;
+    Descriptor file;
 };
 
 std::vector<HeldFile>& Held() {
@@ -45,30 +43,8 @@ bool StillNamed(const std::string& path, int fd) {
 // A file removed or moved away by its user (the printer's spool once printed) needs no
 // holding any more, and its descriptor would keep a removed file's space taken.
 void LetGoOfGoneFiles() {
-    std::erase_if(Held(), [](const HeldFile& file) {
-        if (StillNamed(file.path, file.fd)) return false;
-        ::close(file.fd);
-        return true;
-    });
-}
-
-bool IsTempName(std::string_view name, std::initializer_list<std::string_view> stems) {
-    return std::ranges::any_of(stems, [&](std::string_view stem) {
-        return name.size() == stem.size() + kUniqueLetters && name.starts_with(stem) &&
-               std::ranges::all_of(name.substr(stem.size()),
-                                   [](unsigned char c) { return std::isalnum(c) != 0; });
-    });
-}
-
-// Removes the file when it is a plain file of this user that nobody holds.
-void RemoveIfStale(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(path, fd))
-        ::unlink(path.c_str());
-    ::close(fd);
+    std::erase_if(Held(),
+                  [](const HeldFile& held) { return !StillNamed(held.path, held.file.Get()); });
 }
 
 }  // namespace
@@ -77,41 +53,38 @@ std::string NewTempFile(const std::string& stem) {
     LetGoOfGoneFiles();
     const std::string folder = TempFolder();
     for (int tries = 0; tries < kMostTries; ++tries) {
-        std::string path = folder + stem + std::string(kUniqueLetters, 'X');
-        const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-        if (fd < 0) {
+        std::string path = folder + stem + std::string(kUniqueLength, 'X');
+        Descriptor file(::mkostemp(path.data(), O_CLOEXEC));
+        if (!file.IsOpen()) {
             const int error = errno;
             vb::Raise(vb::err::kPathFileAccess,
                       "No temporary file can be made in " + folder + ": " + std::strerror(error));
         }
         // Held before it is used.  A start cleaning up may have it for the moment in between;
         // then it is gone, or going, and another is made.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(path, fd)) {
-            Held().push_back({path, fd});
+        if (::flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && StillNamed(path, file.Get())) {
+            Held().push_back({path, std::move(file)});
             return path;
         }
-        ::close(fd);
     }
     vb::Raise(vb::err::kPathFileAccess,
               "No temporary file can be made in " + folder + ": each new one was taken away");
 }
 
 void RemoveRunTempFiles() {
-    for (const HeldFile& file : Held()) {
-        if (StillNamed(file.path, file.fd)) ::unlink(file.path.c_str());
-        ::close(file.fd);
-    }
+    for (const HeldFile& held : Held())
+        if (StillNamed(held.path, held.file.Get())) ::unlink(held.path.c_str());
     Held().clear();
 }
 
 void RemoveStaleTempFiles(const std::string& folder,
                           std::initializer_list<std::string_view> stems) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (IsTempName(entry->d_name, stems)) RemoveIfStale(JoinPath(folder, entry->d_name));
-    }
-    ::closedir(listing);
+    const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.IsOpen()) return;
+    RemoveLeftovers(opened.Get(), [&](std::string_view name) {
+        return std::ranges::any_of(stems,
+                                   [&](std::string_view stem) { return IsUniqueName(name, stem); });
+    });
 }
 
 }  // namespace os

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -472,6 +474,63 @@ TEST_F(EstimateDocumentTest, SavingTheDocumentsTouchesNoOtherFileOfThePerson) {
     EXPECT_EQ(TestEnvironment::ReadFile(notes), "my notes");
     EXPECT_TRUE(std::filesystem::is_symlink(app + "Estimate.rtf"));
     EXPECT_TRUE(std::filesystem::is_symlink(app + "Export.xml"));
+}
+
+// Print and Alt+X write over a regular file or make a new one, nothing else: documents that
+// lead to a device node (a FIFO where this user may make none) stay what they are.  A folder
+// that takes no new file is named as the cause, for a save makes its new file there first.
+TEST_F(EstimateDocumentTest, ADocumentThatCannotBeWrittenSaysWhyAndStaysAsItWas) {
+    const std::string node = app + "node";
+    const bool device = ::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (!device) {
+        ASSERT_EQ(::mkfifo(node.c_str(), 0600), 0);
+    }
+    for (const char* document : {"Estimate.rtf", "Export.xml"})
+        std::filesystem::create_symlink("node", app + document);
+    Type(0, "SLOW");
+    const auto printAndExport = [this] {
+        host.ClearMessages();
+        host.AnswerPrinterDialog(false);
+        host.AnswerInputBox(std::string("Main Street"));
+        PriceIt([](frmOrder& order) {
+            order.cmdPrint->Click();
+            order.KeyUp(88, forms::vbAltMask);
+        });
+    };
+    printAndExport();
+    const std::string what = device ? "a character device" : "a FIFO (a named pipe)";
+    const auto refused = [&](const std::string& document) {
+        return "Path/File access error: " + app + document + " leads to " + node + ", which is " +
+               what + ", not a file; nothing was written";
+    };
+    ASSERT_EQ(Prompts().size(), 2u);
+    EXPECT_TRUE(Holds(Prompts()[0], "Price Estimate Save Error")) << Prompts()[0];
+    EXPECT_TRUE(Holds(Prompts()[0], refused("Estimate.rtf"))) << Prompts()[0];
+    EXPECT_EQ(Prompts()[1], refused("Export.xml"));
+    struct stat info {};
+    ASSERT_EQ(::stat(node.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, device ? S_IFCHR : S_IFIFO);
+
+    if (::geteuid() == 0) GTEST_SKIP() << "root may add files to any folder";
+    // Where the program folder takes no file, the documents go to the save folder.
+    const std::string saves = env.Root() + "home/Documents/ZomelBuilder/";
+    for (const char* document : {"Estimate.rtf", "Export.xml"})
+        env.WriteFile("home/Documents/ZomelBuilder/" + std::string(document), "mine");
+    ASSERT_EQ(::chmod(app.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(saves.c_str(), 0555), 0);
+    printAndExport();
+    ASSERT_EQ(::chmod(app.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(saves.c_str(), 0755), 0);
+    const auto closed = [&](const std::string& document) {
+        return "Permission denied: " + saves + document +
+               ": this user may not add files to the folder " + saves.substr(0, saves.size() - 1) +
+               ", and a save writes the new file there before it takes the old one's place";
+    };
+    ASSERT_EQ(Prompts().size(), 2u);
+    EXPECT_TRUE(Holds(Prompts()[0], closed("Estimate.rtf"))) << Prompts()[0];
+    EXPECT_EQ(Prompts()[1], closed("Export.xml"));
+    EXPECT_EQ(TestEnvironment::ReadFile(saves + "Estimate.rtf"), "mine");
+    EXPECT_EQ(TestEnvironment::ReadFile(saves + "Export.xml"), "mine");
 }
 
 TEST(ExportTextTest, DescriptionsLoseOnlyTheirTrailingBlanksAndOneColon) {

@@ -6,6 +6,7 @@
 #include "platform/forms/Host.h"
 #include "platform/forms/Instance.h"
 #include "platform/forms/StringTable.h"
+#include "platform/os/Files.h"
 #include "platform/os/Settings.h"
 #include "platform/vb/HandledErrors.h"
 
@@ -34,5 +35,6 @@ private:
         forms::ReloadWindowDescriptions();
         vb::SetHandledErrorSink({});
         os::SetSettingsNotice({});
+        os::SetFileNotice({});
     }
 };

@@ -199,7 +199,11 @@ TEST_F(Settings, AValueThisCopyDidNotChangeLeavesAnotherCopysChange) {
 // next save writes it.  A lock file that cannot be opened is said the same way.
 TEST_F(Settings, ALockThatCannotBeHadIsSaidAndTheValueSavedLater) {
     std::vector<std::string> notices;
-    SetSettingsNotice([&](const std::string& message) { notices.push_back(message); });
+    // The box waits for the person while a window goes on saving its place.
+    SetSettingsNotice([&](const std::string& message) {
+        notices.push_back(message);
+        if (notices.size() == 1) SaveSetting("ZomelBuilder", "Settings", "MainWidth", "9000");
+    });
     const std::string settings = ConfigFolder() + "settings.ini";
     std::filesystem::create_directories(ConfigFolder());
     {
@@ -223,6 +227,8 @@ TEST_F(Settings, ALockThatCannotBeHadIsSaidAndTheValueSavedLater) {
     EXPECT_EQ(*written.Find("ZomelBuilder", "Settings", "MainLeft"), "150");
     ASSERT_NE(written.Find("ZomelBuilder", "Settings", "MainTop"), nullptr);
     EXPECT_EQ(*written.Find("ZomelBuilder", "Settings", "MainTop"), "300");
+    ASSERT_NE(written.Find("ZomelBuilder", "Settings", "MainWidth"), nullptr);
+    EXPECT_EQ(*written.Find("ZomelBuilder", "Settings", "MainWidth"), "9000");
 
     ReplaceAllBytes(settings, "");
     std::filesystem::remove(ConfigFolder() + "settings.lock");

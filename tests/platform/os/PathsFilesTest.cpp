@@ -1,15 +1,28 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/os/Files.h"
@@ -18,6 +31,7 @@
 #include "platform/os/TempFiles.h"
 #include "platform/os/TextChannel.h"
 #include "tests/platform/os/TempHome.h"
+#include "tests/support/AnotherUser.h"
 #include "tests/support/DiskFull.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/ScopedUmask.h"
@@ -367,6 +381,198 @@ TEST_F(Files, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
     ReplaceAllBytes(planted, "not sticky");
     EXPECT_EQ(ReadAllBytes(notes), "not sticky");
+}
+
+// A save writes over a regular file or makes a new one, nothing else: a FIFO, a socket or a
+// device node in the file's place, or at the end of a link to it, is refused with the file and
+// what it is, and stays as it was.
+TEST_F(Files, ASaveWritesOverNoDeviceFifoOrSocket) {
+    const std::string fifo = root_ + "Estimate.rtf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = root_ + "Export.xml";
+    std::filesystem::create_symlink("Estimate.rtf", link);
+    const std::string socket = root_ + "s.ini";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket.size(), sizeof address.sun_path) << "the test folder's path is too long";
+    std::strcpy(address.sun_path, socket.c_str());
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    struct Refused {
+        std::string path, says;
+        mode_t type;
+    };
+    std::vector<Refused> cases = {
+        {fifo, fifo + " is a FIFO (a named pipe)", S_IFIFO},
+        {link, link + " leads to " + fifo + ", which is a FIFO (a named pipe)", S_IFIFO},
+        {socket, socket + " is a socket", S_IFSOCK}};
+    // Only root may make a device node: one of its own with the numbers of /dev/null.
+    const std::string node = root_ + "null";
+    if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        std::filesystem::create_symlink(node, root_ + "Spec.rtf");
+        cases.push_back({root_ + "Spec.rtf",
+                         root_ + "Spec.rtf leads to " + node + ", which is a character device",
+                         S_IFCHR});
+    }
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(root_),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = entries();
+    for (const Refused& refused : cases) {
+        const vb::ErrObject error = RaisedError([&] { ReplaceAllBytes(refused.path, "x"); });
+        EXPECT_EQ(error.Number, vb::err::kPathFileAccess) << refused.path;
+        EXPECT_EQ(error.Description,
+                  "Path/File access error: " + refused.says + ", not a file; nothing was written");
+        struct stat info {};
+        ASSERT_EQ(::stat(refused.path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, refused.type) << refused.path;
+    }
+    ::close(listening);
+    EXPECT_EQ(entries(), before);
+    if (cases.size() < 4) GTEST_SKIP() << "only root can make a device node";
+}
+
+// A rewrite keeps what the person or a colleague set on the file besides its mode: its group,
+// its ACL and its extended attributes.  What the system does not let the writer keep (a group
+// that user is not in) is said once, naming the file and what was not kept.
+TEST_F(Files, ARewriteKeepsTheGroupTheAclAndTheExtendedAttributes) {
+    const std::string path = WriteFile("team/Export.xml", "old");
+    const auto attribute = [](const std::string& file, const char* name) {
+        std::string value(256, '\0');
+        const ssize_t size = ::getxattr(file.c_str(), name, value.data(), value.size());
+        value.resize(size < 0 ? 0 : static_cast<size_t>(size));
+        return value;
+    };
+    if (::setxattr(path.c_str(), "user.quote", "7", 1, 0) != 0)
+        GTEST_SKIP() << "the file system of " << root_
+                     << " keeps no user attributes: " << std::strerror(errno);
+    if (std::system(("setfacl -m u:65534:rw '" + path + "'").c_str()) != 0)
+        GTEST_SKIP() << "the file system of " << root_ << " keeps no ACL";
+    const std::string acl = attribute(path, "system.posix_acl_access");
+    ASSERT_FALSE(acl.empty());
+    // A group of the writer's other than its own.
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<size_t>(std::max(::getgroups(groups.size(), groups.data()), 0)));
+    std::erase(groups, ::getegid());
+    const gid_t group = ::geteuid() == 0 ? 65534 : groups.empty() ? ::getegid() : groups[0];
+    ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), group), 0);
+    std::vector<std::string> notices;
+    SetFileNotice([&](const std::string& message) { notices.push_back(message); });
+
+    ReplaceAllBytes(path, "new");
+    EXPECT_EQ(ReadAllBytes(path), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(attribute(path, "user.quote"), "7");
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"), acl);
+    EXPECT_TRUE(notices.empty());
+    SetFileNotice({});
+
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file a group its writer is not in";
+    ASSERT_EQ(::chmod(root_.c_str(), 0711), 0);
+    ASSERT_EQ(::chmod((root_ + "team").c_str(), 0777), 0);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 0), 0);
+    const std::optional<std::string> said = AsAnotherUser([&] {
+        std::string told;
+        SetFileNotice([&](const std::string& message) { told += message; });
+        told += RaisedError([&] { ReplaceAllBytes(path, "by another"); }).Description;
+        return told;
+    });
+    ASSERT_TRUE(said.has_value());
+    EXPECT_EQ(*said, "The file " + path +
+                         " was saved, but the system did not let it keep its group " +
+                         ::getgrgid(0)->gr_name + ".");
+    EXPECT_EQ(ReadAllBytes(path), "by another");
+    EXPECT_EQ(attribute(path, "user.quote"), "7");
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"), acl);
+}
+
+// A save makes its new file in the file's folder before that takes the file's name: a folder
+// that lets this user add no file, or a shared folder where only a file's owner may replace
+// it, is the cause however writable the file is, and the message names the folder and why.
+TEST_F(Files, AFailedSaveNamesTheFolderWhenTheFolderIsTheCause) {
+    const std::string mine = WriteFile("closed/mine.pdf", "mine");
+    const std::string theirs = WriteFile("shared/Estimate.rtf", "theirs");
+    ASSERT_EQ(::chmod(mine.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod((root_ + "shared").c_str(), 01777), 0);
+    const auto save = [](const std::string& path) {
+        return RaisedError([&] { ReplaceAllBytes(path, "new"); }).Description;
+    };
+    const std::string closedSays = "Permission denied: " + mine +
+                                   ": this user may not add files to the folder " + root_ +
+                                   "closed, and a save writes the new file there before it "
+                                   "takes the old one's place";
+    const std::string fresh = root_ + "closed/new.pdf";
+    const std::string freshSays = "Permission denied: " + fresh +
+                                  ": this user may not add files to the folder " + root_ + "closed";
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod((root_ + "closed").c_str(), 0555), 0);
+        EXPECT_EQ(save(fresh), freshSays);
+        EXPECT_EQ(save(mine), closedSays);
+        EXPECT_EQ(ReadAllBytes(mine), "mine");
+        ASSERT_EQ(::chmod((root_ + "closed").c_str(), 0755), 0);
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    ASSERT_EQ(::chmod(root_.c_str(), 0711), 0);
+    ASSERT_EQ(::chown((root_ + "closed").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((root_ + "closed").c_str(), 0555), 0);
+    ASSERT_EQ(::chown(mine.c_str(), 65534, 65534), 0);
+    const std::optional<std::string> said =
+        AsAnotherUser([&] { return save(fresh) + "\n" + save(mine) + "\n" + save(theirs); });
+    ASSERT_TRUE(said.has_value());
+    EXPECT_EQ(*said, freshSays + "\n" + closedSays + "\nPermission denied: " + theirs +
+                         " belongs to another user, and in the shared folder " + root_ +
+                         "shared only a file's owner may replace it; a save puts a new file in "
+                         "the old one's place, so nothing was written");
+    EXPECT_EQ(ReadAllBytes(mine), "mine");
+    EXPECT_EQ(ReadAllBytes(theirs), "theirs");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "shared"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A save's temporary file is locked while it is written, so that no other save takes it for a
+// leftover; where the lock cannot be had (the system refuses every lock here) the save fails
+// with the file named, the old file stays, and nothing is left beside it.
+TEST_F(Files, ATemporaryFileThatCannotBeLockedIsNotWritten) {
+    const std::string path = WriteFile("docs/Estimate.rtf", "old");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        sock_filter refuseLocks[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(refuseLocks)), refuseLocks};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            ::_exit(1);
+        const std::string said = RaisedError([&] { ReplaceAllBytes(path, "new"); }).Description;
+        (void)!::write(ends[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    char said[4096] = {};
+    const ssize_t got = ::read(ends[0], said, sizeof said - 1);
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) != 0) GTEST_SKIP() << "this system lets no process filter its calls";
+    EXPECT_EQ(std::string(said, static_cast<size_t>(std::max<ssize_t>(got, 0))),
+              "Path/File access error: " + path);
+    EXPECT_EQ(ReadAllBytes(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_ + "docs"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 using Channel = TempHome;
