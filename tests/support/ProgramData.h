@@ -18,3 +18,14 @@ inline void CopyProgramData(const std::string& app) {
             fs::copy_file(entry.path(), app + name);
     }
 }
+
+// The program folder as installed, for a run that cannot read the build's (another account's,
+// the build lying in a folder only its owner may enter): the data files, and the display
+// control the program ships with the manifest that names it.
+inline void CopyProgramFolder(const std::string& app) {
+    namespace fs = std::filesystem;
+    fs::create_directories(app);
+    CopyProgramData(app);
+    fs::copy_file("components.manifest", app + "components.manifest");
+    fs::copy_file(VELDOSIGN_LIBRARY, app + fs::path(VELDOSIGN_LIBRARY).filename().string());
+}
