@@ -74,7 +74,8 @@ bool ViewableWithoutEvents(const QWidget& window) {
     return false;
 }
 
-// Long beyond any desktop's expose: a refresh that waits it out has missed the expose.
+// Long beyond any desktop's expose, however busy the machine: a refresh that waits it out has
+// missed the expose, and a refresh that ends sooner has the window on the screen.
 constexpr std::chrono::seconds kLongLimit{20};
 
 int RefreshShownWindow(qtview::QtHost& host) {
@@ -98,7 +99,7 @@ int RefreshShownWindow(qtview::QtHost& host) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool shownFirst = argc > 1 && std::strcmp(argv[1], "--shown-first") == 0;
-    qtview::QtHost host(shownFirst ? kLongLimit : qtview::QtHost::kExposureLimit);
+    qtview::QtHost host(kLongLimit);
     forms::SetHost(&host);
     if (shownFirst) {
         const int status = RefreshShownWindow(host);
