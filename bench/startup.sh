@@ -6,11 +6,14 @@
 # their ratio.  For reference it also times a main window with a menu bar and one label: the
 # floor for any window that shows text.
 #   bench/startup.sh [build folder]      (default: build)
+# With MAX_LABEL_RATIO (CI gives 3) it fails when the program's median exceeds that many times
+# the label window's of the same run: a ratio, so that a slow or busy machine does not fail it.
 # The screen is a fresh Xvfb on a free display, or on BENCH_DISPLAY (such as ":36") when set.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$here/build}/bin" && pwd)
 runs=${RUNS:-5}
+max_label_ratio=${MAX_LABEL_RATIO:-}
 cmake --build "$bin/.." --target program map_watch empty_window label_window >/dev/null
 
 work=$(mktemp -d)
@@ -61,3 +64,7 @@ echo "label window runs (ms): $(tr '\n' ' ' <"$work/label")"
 awk -v p="$p" -v e="$e" -v l="$l" 'BEGIN {
   printf "start-up median %.1f ms, empty Qt window %.1f ms: %.2fx\n", p, e, p / e
   printf "(a main window with a menu bar and one label: %.1f ms, %.2fx)\n", l, l / e }'
+[ -z "$max_label_ratio" ] && exit 0
+awk -v p="$p" -v l="$l" -v most="$max_label_ratio" 'BEGIN {
+  printf "the program took %.2fx the label window (at most %sx)\n", p / l, most
+  exit p > most * l }' || { echo "start-up is too slow against the label window" >&2; exit 1; }

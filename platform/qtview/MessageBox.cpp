@@ -1,12 +1,12 @@
 #include "platform/qtview/MessageBox.h"
 
-#include <QGridLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSpacerItem>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -54,38 +54,75 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
-// A line that is a path (a file or folder named in a message) is kept whole: broken at a hyphen
-// or a slash it reads as two names.  The box widens for it as far as the screen allows.  The
-// width is held open by an empty item in the text's cell, not by the text's own minimum: the
-// box still measures the text as a whole, so a line longer than the path is shown whole or
-// wrapped, never cut off at the box's edge.
-void KeepPathsWhole(QMessageBox& box) {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    const int cell = grid && label ? grid->indexOf(label) : -1;
-    if (cell < 0) return;
+// How wide a line that names a path must be (a file or folder, alone or after words of its
+// own: "Updated file /home/..."): broken at a hyphen or a slash the path reads as two names.
+int PathLinesWidth(const QLabel& label) {
+    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    static const QRegularExpression kPath(QStringLiteral("(^|\\s)/\\S"));
     int widest = 0;
-    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& line : label->text().split(kLineEnd))
-        if (line.startsWith(QLatin1Char('/')))
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line) + 1);
-    if (widest == 0) return;
-    const QMargins margins = label->contentsMargins();
-    widest += margins.left() + margins.right() + 2 * (label->frameWidth() + label->margin()) +
-              std::max(label->indent(), 0);
-    const QScreen* screen = box.screen();
-    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : widest;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(cell, &row, &column, &rows, &columns);
-    grid->addItem(
-        new QSpacerItem(std::min(widest, room), 0, QSizePolicy::Fixed, QSizePolicy::Fixed), row,
-        column, rows, columns);
+    for (const QString& line : label.text().split(kLineEnd))
+        if (line.contains(kPath))
+            widest = std::max(widest, label.fontMetrics().horizontalAdvance(line) + 1);
+    return widest;
 }
+
+// How wide the title bar must be for the title: the desktop writes it in a bold face, often
+// larger than the window's, beside the window's icon and its buttons (a close box, and a
+// minimise and maximise box on some desktops), and cuts what does not fit.
+int TitleBarWidth(const QString& title) {
+    if (title.isEmpty()) return 0;
+    QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    face.setBold(true);
+    face.setPointSizeF(face.pointSizeF() * 6 / 5);
+    const QFontMetrics metrics(face);
+    constexpr int kIconAndButtons = 4;
+    return metrics.horizontalAdvance(title) + kIconAndButtons * 2 * metrics.height();
+}
+
+// Qt sizes a message box for its text alone, no wider than 500 pixels while the text wraps
+// and never wider than 1000, and sizes it so again at each layout request.  The box widens,
+// about its centre and as far as the screen allows, for what a person reads as one: each line
+// that names a path, and the title; and it keeps that width.
+class MessageBoxView : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        Widen();
+    }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::LayoutRequest) return QMessageBox::event(event);
+        const bool handled = QDialog::event(event);
+        Widen();
+        return handled;
+    }
+
+private:
+    void Widen() {
+        QLayout* grid = layout();
+        if (!grid || !isVisible()) return;
+        grid->activate();
+        int wanted = std::max(width(), TitleBarWidth(windowTitle()));
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            wanted =
+                std::max(wanted, width() - label->contentsRect().width() + PathLinesWidth(*label));
+        if (const QScreen* place = screen())
+            wanted = std::min(wanted, place->availableGeometry().width() * 3 / 4);
+        const QSize before = size();
+        const int height =
+            grid->hasHeightForWidth() ? grid->totalHeightForWidth(wanted) : before.height();
+        if (QSize(wanted, height) == before) return;
+        setFixedSize(wanted, height);
+        move(pos() - QPoint((wanted - before.width()) / 2, (height - before.height()) / 2));
+    }
+};
 
 }  // namespace
 
 int RunMessageBox(const std::string& prompt, int style, const std::string& title, QWidget* parent) {
-    QMessageBox box(IconOf(style), ToQt(title), ToQt(prompt), QMessageBox::NoButton, parent);
+    MessageBoxView box(IconOf(style), ToQt(title), ToQt(prompt), QMessageBox::NoButton, parent);
     std::vector<Choice> choices = ButtonsOf(style);
     for (const auto& [button, answer] : choices)
         box.addButton(button);
@@ -94,7 +131,6 @@ int RunMessageBox(const std::string& prompt, int style, const std::string& title
     // Escape answers Cancel where there is one, and OK in a box with OK alone.
     for (const auto& [button, answer] : choices)
         if (answer == forms::vbCancel || choices.size() == 1) box.setEscapeButton(button);
-    KeepPathsWhole(box);
     box.exec();
     auto pressed = box.standardButton(box.clickedButton());
     for (const auto& [button, answer] : choices)

@@ -29,8 +29,6 @@ namespace qtview {
 namespace {
 
 constexpr vb::Integer kArrowHourglass = 13;
-// A desktop that has not shown a window by then will not show it sooner for waiting.
-constexpr int kExposureWaitMs = 3000;
 
 Qt::CursorShape CursorOf(vb::Integer pointer) {
     switch (pointer) {
@@ -61,8 +59,10 @@ public:
     ExposureWait(const ExposureWait&) = delete;
     ExposureWait& operator=(const ExposureWait&) = delete;
 
-    void Run(int ms) {
-        QTimer::singleShot(ms, &loop_, &QEventLoop::quit);
+    // Whatever handled events before (a sync does) may have handled the expose already.
+    void Run(std::chrono::milliseconds limit) {
+        if (!window_ || window_->isExposed()) return;
+        QTimer::singleShot(limit, &loop_, &QEventLoop::quit);
         loop_.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
@@ -79,7 +79,7 @@ private:
 
 }  // namespace
 
-QtHost::QtHost() {
+QtHost::QtHost(std::chrono::milliseconds exposureLimit) : exposureLimit_(exposureLimit) {
     QApplication::instance()->installEventFilter(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize size = screen->size();
@@ -255,12 +255,13 @@ void QtHost::WindowRefresh(forms::Form& form) {
     QGuiApplication::sync();
 }
 
-void QtHost::AwaitExposure(const FormWindow& window) {
+void QtHost::AwaitExposure(const FormWindow& window) const {
     QWindow* handle = window.windowHandle();
     // A minimised window is drawn when the person brings it back, not before.
     if (!handle || handle->isExposed() || window.isMinimized()) return;
+    ExposureWait wait(*handle);
     QGuiApplication::sync();
-    ExposureWait(*handle).Run(kExposureWaitMs);
+    wait.Run(exposureLimit_);
 }
 
 void QtHost::WindowPropertyChanged(forms::Form& form, std::string_view name) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -26,7 +27,11 @@ class FormWindow;
 // QApplication; install it with forms::SetHost.
 class QtHost : public QObject, public forms::Host {
 public:
-    QtHost();
+    // A desktop that has not shown a refreshed window by the exposure limit is not waited for
+    // longer: it may never show it (another workspace), and a person would notice.
+    static constexpr std::chrono::milliseconds kExposureLimit{250};
+
+    explicit QtHost(std::chrono::milliseconds exposureLimit = kExposureLimit);
     ~QtHost() override;
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
@@ -73,7 +78,7 @@ private:
     FormWindow* BuiltWindowOf(const forms::Form& form) const;
     void EndModalLoopsOf(const forms::Form& form);
     // Until the desktop shows the window, or gives up on it.
-    static void AwaitExposure(const FormWindow& window);
+    void AwaitExposure(const FormWindow& window) const;
     void EndIfNoWindows(const forms::Form& leaving);
     QWidget* DialogParent() const;
     bool StillTravelling(const QEvent& event, const QWidget& widget) const;
@@ -82,6 +87,7 @@ private:
     std::map<const forms::Form*, FormWindow*> windows_;
     std::map<forms::Timer*, std::unique_ptr<QTimer>> timers_;
     std::vector<std::pair<const forms::Form*, QEventLoop*>> modalLoops_;
+    std::chrono::milliseconds exposureLimit_;
     bool overridingCursor_ = false;
     bool endWhenNoWindows_ = false;
     // The key event the form heard last, and where.

@@ -4,7 +4,11 @@
 // once shown ("shown x y") and wherever it moves after ("moved x y"), for a second and a
 // half, then the height of the frame above it ("frame top") and ends.  Its description is
 // forms/frmFirst.json in the program folder ($ZOMEL_APPDIR).
+//   With --shown-first it lets the X server show the window before the refresh, without
+// handling any event, so that the refresh finds the expose come already; it prints how the
+// refresh's wait for the desktop ended ("refresh exposed" or "refresh limit") and ends.
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
@@ -13,8 +17,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <set>
+#include <thread>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Host.h"
@@ -48,12 +56,57 @@ size_t ColoursOnScreen(const QWidget& window) {
     return colours.size();
 }
 
+// Asks the X server on the window's own connection, so that no event is handled meanwhile
+// (the question sends the map request ahead of it).
+bool ViewableWithoutEvents(const QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return false;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, id), nullptr);
+        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        if (viewable) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Long beyond any desktop's expose, however busy the machine: a refresh that waits it out has
+// missed the expose, and a refresh that ends sooner has the window on the screen.
+constexpr std::chrono::seconds kLongLimit{20};
+
+int RefreshShownWindow(qtview::QtHost& host) {
+    forms::Form first("frmFirst");
+    first.Show();
+    if (!ViewableWithoutEvents(*host.WindowOf(first))) {
+        std::printf("unseen\n");
+        return 1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    first.Refresh();
+    // A coarse timer may end the wait a little early.
+    const bool waitedOut = std::chrono::steady_clock::now() - start >= kLongLimit / 2;
+    std::printf("refresh %s\n", waitedOut ? "limit" : "exposed");
+    first.Unload();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    qtview::QtHost host;
+    const bool shownFirst = argc > 1 && std::strcmp(argv[1], "--shown-first") == 0;
+    qtview::QtHost host(kLongLimit);
     forms::SetHost(&host);
+    if (shownFirst) {
+        const int status = RefreshShownWindow(host);
+        forms::SetHost(nullptr);
+        std::fflush(stdout);
+        return status;
+    }
     {
         forms::Form first("frmFirst");
         first.Show();

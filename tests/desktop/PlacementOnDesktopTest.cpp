@@ -254,6 +254,17 @@ TEST_P(PlacementOnDesktop, TheSplashIsDrawnOnTheScreenBeforeTheLoadGoesOn) {
     }
 }
 
+// The splash's refresh goes on once the desktop has shown it, also when the expose came before
+// the refresh listened for it (a sync handles events): it does not wait out its limit.
+TEST_P(PlacementOnDesktop, ARefreshGoesOnWhenTheExposeCameBeforeItListened) {
+    env_.UseProgramFolder();
+    env_.WriteFile("app/forms/frmFirst.json",
+                   R"({"Name": "frmFirst", "Caption": "", "Width": 7380, "Height": 4395,
+                       "BorderStyle": 3, "ControlBox": false, "StartUpPosition": 2})");
+    const std::string said = desktop_->Run("QT_QPA_PLATFORM=xcb " FIRST_WINDOW " --shown-first");
+    EXPECT_EQ(said, "refresh exposed\n");
+}
+
 // What a window asks of the window manager's title bar and what the window manager lets a
 // person do with it: whether it offers minimising and maximising, and resizing.
 namespace {

@@ -18,3 +18,21 @@ inline void CopyProgramData(const std::string& app) {
             fs::copy_file(entry.path(), app + name);
     }
 }
+
+// The program folder as installed, for a run that cannot read the build's (another account's,
+// the build lying in a folder only its owner may enter): the data files, and the display
+// control the program ships with the manifest that names it, readable by every account
+// whatever umask the build was made under.
+inline void CopyProgramFolder(const std::string& app) {
+    namespace fs = std::filesystem;
+    fs::create_directories(app);
+    CopyProgramData(app);
+    fs::copy_file("components.manifest", app + "components.manifest");
+    fs::copy_file(VELDOSIGN_LIBRARY, app + fs::path(VELDOSIGN_LIBRARY).filename().string());
+    const auto everyone = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto entered = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(app, everyone | entered, fs::perm_options::add);
+    for (const auto& entry : fs::recursive_directory_iterator(app))
+        fs::permissions(entry.path(), entry.is_directory() ? everyone | entered : everyone,
+                        fs::perm_options::add);
+}

@@ -276,12 +276,14 @@ def segmented_sign(size):
     draw.rectangle([w * 0.47, h * 0.5, w * 0.53, h * 0.72], fill=(90, 90, 95))
     board = [w * 0.06, h * 0.2, w * 0.94, h * 0.52]
     draw.rectangle(board, fill=(15, 15, 15), outline=(70, 70, 70), width=4)
+    # One dot per LED in the program's own 7x12 LED font, so that every letter stands on the
+    # same rows at full height, as the modules show them.
     text = "SLOW"
     cell = (board[2] - board[0] - 20) / len(text)
     for k, letter in enumerate(text):
         left = board[0] + 10 + k * cell
         draw_led_face(draw, [left + 4, board[1] + 10, left + cell - 4, board[3] - 10],
-                      led_mask(letter, 11, 14, 15), module=(11, 14))
+                      led_text(letter, 11, 14, "veldo-7x12.bdf"), module=(11, 14))
     return image
 
 

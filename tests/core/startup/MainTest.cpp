@@ -18,6 +18,7 @@
 #include "platform/os/Settings.h"
 #include "tests/core/startup/StartupFixture.h"
 #include "tests/support/OtherCopyHolding.h"
+#include "tests/support/ProgramData.h"
 
 using namespace zomel;
 
@@ -184,6 +185,9 @@ TEST_F(StartupTest, ASharedTmpdirUsedFirstByAnotherAccountGivesNoBox) {
     const std::string home = shared + "/home-nobody";
     ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
     ASSERT_EQ(::chown(home.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    // The build may lie in a folder only its owner may enter: the other account runs a copy.
+    const std::string app = shared + "/app/";
+    CopyProgramFolder(app);
 
     int report[2];
     ASSERT_EQ(::pipe(report), 0);
@@ -195,6 +199,7 @@ TEST_F(StartupTest, ASharedTmpdirUsedFirstByAnotherAccountGivesNoBox) {
             ::_exit(2);
         ::setenv("HOME", home.c_str(), 1);
         ::setenv("TMPDIR", shared.c_str(), 1);
+        ::setenv("ZOMEL_APPDIR", app.c_str(), 1);
         Main();
         std::string said = TempFolder + "\n" + MainForm->LogPath + "\n";
         for (const std::string& prompt : host.MessagePrompts())

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <vector>
 
 #include "core/LogChannel.h"
 #include "editor/frmGallery.h"
+#include "platform/gdi/Picture.h"
 #include "tests/editor/accessories/AccessoryFixture.h"
 
 namespace {
@@ -137,6 +139,44 @@ TEST_F(GalleryTest, AMissingPhotoFileShowsItsCaptionOverAnEmptyFrame) {
     std::filesystem::remove(app + "gifs_jpegs/t_1.jpg");
     Gallery().Unload();
     ExpectFailedLoad();
+}
+
+// The character-segmented photo shows its word one letter a module, each letter as tall as
+// the others and on the same rows, as the sign shows it.
+TEST(GalleryPhotos, TheSegmentedSignsLettersStandEquallyTall) {
+    const gdi::PictureRef photo = gdi::Picture::Load("gifs_jpegs/t_4.jpg");
+    ASSERT_TRUE(photo);
+    const gdi::Bitmap& image = photo->Image();
+    const auto lit = [&](int x, int y) {  // an amber LED
+        const gdi::Color colour = image.At(x, y);
+        const int red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
+        return red > 200 && green > 110 && green < 220 && blue < 100;
+    };
+    // A letter: columns with lit LEDs, a module's border or more apart from the next letter.
+    struct Letter {
+        int right = 0, top = 0, bottom = 0;
+    };
+    constexpr int kBetweenLetters = 12;
+    std::vector<Letter> letters;
+    for (int x = 0; x < image.Width(); ++x) {
+        int top = image.Height(), bottom = -1;
+        for (int y = 0; y < image.Height(); ++y)
+            if (lit(x, y)) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        if (bottom < 0) continue;
+        if (letters.empty() || x - letters.back().right > kBetweenLetters)
+            letters.push_back({x, top, bottom});
+        Letter& letter = letters.back();
+        letter = {x, std::min(letter.top, top), std::max(letter.bottom, bottom)};
+    }
+    ASSERT_EQ(letters.size(), 4u);  // S L O W
+    constexpr int kHalfAnLed = 4;
+    for (const Letter& letter : letters) {
+        EXPECT_NEAR(letter.top, letters[0].top, kHalfAnLed) << letter.right;
+        EXPECT_NEAR(letter.bottom, letters[0].bottom, kHalfAnLed) << letter.right;
+    }
 }
 
 }  // namespace

@@ -128,6 +128,37 @@ TEST_F(QtHostWindows, AMessageBoxKeepsAPathOnOneLine) {
         "/root/Documents/ZomelBuilder/Printout 1.pdf",
         vbInformation);
     EXPECT_TRUE(whole);
+    // A path after words of its own: the line is as wide as the box, wider than Qt would
+    // make it, and stays one line.
+    const QString updated =
+        QStringLiteral("Updated file /root/Documents/county-road-department/signs/Export.xml");
+    int needed = 0, given = 0;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        needed = label->fontMetrics().horizontalAdvance(updated);
+        given = label->contentsRect().width();
+        box.button(QMessageBox::Ok)->click();
+    });
+    MsgBox(updated.toStdString());
+    EXPECT_GT(needed, QGuiApplication::primaryScreen()->availableGeometry().width() / 2);
+    EXPECT_GE(given, needed);
+}
+
+// A box with a short text is at least as wide as its title in the title bar: the title, in a
+// bold face, beside the window's icon and close box, each two lines wide with its spacing.
+TEST_F(QtHostWindows, AMessageBoxIsAsWideAsItsTitle) {
+    int needed = 0, given = 0;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        needed = metrics.horizontalAdvance(box.windowTitle()) + 2 * 2 * metrics.height();
+        given = box.width();
+        box.button(QMessageBox::Ok)->click();
+    });
+    MsgBox("CustSpec1: 0", vbOKOnly, "ZomelBuilder");
+    EXPECT_GE(given, needed);
 }
 
 TEST_F(QtHostWindows, AModalWindowWaitsUntilItIsHiddenOrClosed) {
