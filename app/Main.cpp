@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "core/Catalogue.h"
 #include "core/Diagnostics.h"
@@ -55,11 +56,35 @@ void RemoveLeftTempFiles() {
                              {frmMain::kTempFileStem, forms::PrinterObject::kSpoolStem});
 }
 
-// A setting that waits for another copy to let go of the file is said in a box, and logged.
-void TellSettingsNotice(const std::string& message) {
+void LogSettingsNotice(const std::string& message) {
     LogHandledError("Settings",
                     vb::ErrObject{vb::err::kPermissionDenied, message, vb::ProjectName()});
+}
+
+// A setting that waits for another copy to let go of the file is said in a box, and logged.
+void TellSettingsNotice(const std::string& message) {
+    LogSettingsNotice(message);
     forms::MsgBox(message, forms::vbExclamation);
+}
+
+// While the main window loads, a notice (a settings file that cannot be read) waits for it to
+// show, so that the box stands over the program it is about.
+std::vector<std::string>& HeldNotices() {
+    static std::vector<std::string> held;
+    return held;
+}
+
+void HoldSettingsNotice(const std::string& message) {
+    LogSettingsNotice(message);
+    HeldNotices().push_back(message);
+}
+
+void TellHeldNotices() {
+    os::SetSettingsNotice(TellSettingsNotice);
+    std::vector<std::string> held = std::move(HeldNotices());
+    HeldNotices().clear();
+    for (const std::string& message : held)
+        forms::MsgBox(message, forms::vbExclamation);
 }
 
 void LoadTexts() {
@@ -98,6 +123,11 @@ void Main() {
         TempFolder = os::TempFolder(&passedOver);
         if (!passedOver.empty()) vb::Raise(vb::err::kPathNotFound, passedOver);
     });
+    // An INI file that is no file (a FIFO, a device) is said, and its values are the defaults.
+    step([] {
+        const std::string refusal = os::ProfileFileRefusal(kIniFile);
+        if (!refusal.empty()) vb::Raise(vb::err::kPathFileAccess, refusal);
+    });
     step([] {
         DebugLevel = static_cast<vb::Integer>(
             os::GetPrivateProfileInt(kIniSection, "DebugLevel", 0, kIniFile));
@@ -120,7 +150,7 @@ void Main() {
     step([] { OpenRunLog(*MainForm); });
     // What the runtime passes over itself (a damaged font, say) is logged from here on.
     step([] { vb::SetHandledErrorSink(LogHandledError); });
-    step([] { os::SetSettingsNotice(TellSettingsNotice); });
+    step([] { os::SetSettingsNotice(HoldSettingsNotice); });
     step([] {
         frmSplash& splash = forms::Instance<frmSplash>();
         splash.SetVisible(true);
@@ -139,6 +169,7 @@ void Main() {
         if (MainForm->IsLoaded()) MainForm->Show();
     });
     step([] { forms::Instance<frmSplash>().Unload(); });
+    step([] { TellHeldNotices(); });
     // Once the first sign is laid out: a sign sized in another face is told about at once.
     step([] {
         if (MainForm->Visible()) CheckLedFonts();

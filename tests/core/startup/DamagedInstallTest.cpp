@@ -11,6 +11,7 @@
 #include "platform/gdi/FontRegistry.h"
 #include "platform/vb/HandledErrors.h"
 #include "tests/core/startup/StartupFixture.h"
+#include "tests/support/NotAFile.h"
 
 using namespace zomel;
 
@@ -50,6 +51,28 @@ TEST_F(DamagedInstall, AnUndamagedCopyStarts) {
     Main();
     EXPECT_TRUE(MainForm->Visible());
     EXPECT_TRUE(host.Messages().empty());
+}
+
+// A FIFO in place of the settings file and a link to a device in place of "Veldo.ini": neither
+// is waited for nor read, the main window shows, and a box names each file with what is there.
+TEST_F(DamagedInstall, ASettingsOrIniFileThatIsNoFileIsNamedAndTheMainWindowShows) {
+    env.UseWindowsFolder();
+    const std::string settings = env.ConfigFolder() + "settings.ini";
+    const std::string ini = env.Root() + "windows/Veldo.ini";
+    for (const NotAFile& thing : NotAFile::All()) {
+        if (std::string(thing.name) == "a FIFO") PutInPlace(thing, settings);
+        if (std::string(thing.name) == "a link to /dev/zero") PutInPlace(thing, ini);
+    }
+    const FifoWatchdog watchdog({settings});
+    Main();
+    EXPECT_TRUE(MainForm->Visible());
+    const std::vector<std::string> boxes = host.MessagePrompts();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_TRUE(Contains(boxes[0], "The INI file " + ini + " is a character device, not a file"))
+        << boxes[0];
+    EXPECT_EQ(boxes[1], "The settings file " + settings +
+                            " is a FIFO, not a file. The program goes on without the settings "
+                            "it holds; changes are kept and saved once the file can be read.");
 }
 
 TEST_F(DamagedInstall, AMissingMainWindowDescriptionIsNamed) {
