@@ -249,7 +249,15 @@ private:
         if (!ReadRows(rows, clipped) || !ReadEndChar()) return;
         inCharacter_ = false;
         if (clipped) ++font_->clipped_;
-        if (encoding_ >= 0) font_->glyphs_[static_cast<char32_t>(encoding_)] = std::move(rows);
+        if (encoding_ < 0) return;
+        // A code given twice is a damaged font: which glyph was meant is not known.
+        const auto [first, added] = characterOf_.try_emplace(encoding_, characters_);
+        if (!added)
+            fault_ = "characters " + std::to_string(first->second) + " and " +
+                     std::to_string(characters_) + " both have ENCODING " +
+                     std::to_string(encoding_);
+        else
+            font_->glyphs_[static_cast<char32_t>(encoding_)] = std::move(rows);
     }
 
     // Puts the BBX's rows on the grid; false when they are not all there (a file that ends
@@ -319,6 +327,8 @@ private:
     bool glyphBoxSeen_ = false;
     int encoding_ = -1;
     Box box_;
+    // The character that gave each code so far.
+    std::unordered_map<int, int> characterOf_;
 };
 
 std::unique_ptr<BdfFont> BdfFont::Load(const std::string& path, std::string* refusal) {

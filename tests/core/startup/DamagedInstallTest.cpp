@@ -241,4 +241,15 @@ TEST_F(MissingLedFonts, AFontFileCutOffIsNamedDamagedAndTheLogSaysWhere) {
         << "its lines are drawn in the fallback face, as for a missing file";
 }
 
+TEST_F(MissingLedFonts, AFontGivingACodeTwiceIsNamedDamagedAndTheLogSaysWhichCode) {
+    const std::string file = app + "fonts/veldo-5x7.bdf";
+    StartWithDamaged5x7(TestEnvironment::ReadFile(std::string(ZOMEL_SOURCE_DIR) +
+                                                  "/tests/data/bad-inputs/fonts/"
+                                                  "veldo-5x7-encoding-given-twice.bdf"));
+    EXPECT_EQ(LoggedLinesNaming(file + " is passed over: characters 34 and 36 both have "
+                                       "ENCODING 67"),
+              1u);
+    EXPECT_FALSE(gdi::FontRegistry::Instance().IsLedFace("VELDO 5x7"));
+}
+
 }  // namespace
