@@ -56,27 +56,30 @@ void RemoveLeftTempFiles() {
                              {frmMain::kTempFileStem, forms::PrinterObject::kSpoolStem});
 }
 
-void LogSettingsNotice(const std::string& message) {
-    LogHandledError("Settings",
-                    vb::ErrObject{vb::err::kPermissionDenied, message, vb::ProjectName()});
+void LogNotice(const std::string& label, vb::Long number, const std::string& message) {
+    LogHandledError(label, vb::ErrObject{number, message, vb::ProjectName()});
 }
 
 // A setting that waits for another copy to let go of the file is said in a box, and logged.
 void TellSettingsNotice(const std::string& message) {
-    LogSettingsNotice(message);
+    LogNotice("Settings", vb::err::kPermissionDenied, message);
     forms::MsgBox(message, forms::vbExclamation);
 }
 
-// While the main window loads, a notice (a settings file that cannot be read) waits for it to
-// show, so that the box stands over the program it is about.
+// While the main window loads, a notice (a settings or INI file that cannot be read) waits for
+// it to show, so that the box stands over the program it is about.
 std::vector<std::string>& HeldNotices() {
     static std::vector<std::string> held;
     return held;
 }
 
-void HoldSettingsNotice(const std::string& message) {
-    LogSettingsNotice(message);
+void HoldNotice(const std::string& label, vb::Long number, const std::string& message) {
+    LogNotice(label, number, message);
     HeldNotices().push_back(message);
+}
+
+void HoldSettingsNotice(const std::string& message) {
+    HoldNotice("Settings", vb::err::kPathFileAccess, message);
 }
 
 void TellHeldNotices() {
@@ -123,11 +126,10 @@ void Main() {
         TempFolder = os::TempFolder(&passedOver);
         if (!passedOver.empty()) vb::Raise(vb::err::kPathNotFound, passedOver);
     });
-    // An INI file that is no file (a FIFO, a device) is said, and its values are the defaults.
-    step([] {
-        const std::string refusal = os::ProfileFileRefusal(kIniFile);
-        if (!refusal.empty()) vb::Raise(vb::err::kPathFileAccess, refusal);
-    });
+    // An INI file that is no file (a FIFO, a device) gives the defaults; it is said once the
+    // log is open.
+    std::string iniRefusal;
+    step([&] { iniRefusal = os::ProfileFileRefusal(kIniFile); });
     step([] {
         DebugLevel = static_cast<vb::Integer>(
             os::GetPrivateProfileInt(kIniSection, "DebugLevel", 0, kIniFile));
@@ -151,6 +153,11 @@ void Main() {
     // What the runtime passes over itself (a damaged font, say) is logged from here on.
     step([] { vb::SetHandledErrorSink(LogHandledError); });
     step([] { os::SetSettingsNotice(HoldSettingsNotice); });
+    step([&] {
+        if (!iniRefusal.empty())
+            HoldNotice(kIniSection, vb::err::kPathFileAccess,
+                       iniRefusal + ": DebugLevel and Logfile are taken as not set.");
+    });
     step([] {
         frmSplash& splash = forms::Instance<frmSplash>();
         splash.SetVisible(true);

@@ -1,5 +1,6 @@
 // Start-up from a damaged installation: the person is told what is missing or damaged, and a
 // program without its main window ends instead of running on unseen.
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -68,11 +69,19 @@ TEST_F(DamagedInstall, ASettingsOrIniFileThatIsNoFileIsNamedAndTheMainWindowShow
     EXPECT_TRUE(MainForm->Visible());
     const std::vector<std::string> boxes = host.MessagePrompts();
     ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
-    EXPECT_TRUE(Contains(boxes[0], "The INI file " + ini + " is a character device, not a file"))
-        << boxes[0];
+    EXPECT_EQ(boxes[0], "The INI file " + ini +
+                            " is a character device, not a file: DebugLevel and Logfile are taken "
+                            "as not set.");
     EXPECT_EQ(boxes[1], "The settings file " + settings +
                             " is a FIFO, not a file. The program goes on without the settings "
                             "it holds; changes are kept and saved once the file can be read.");
+    // The log has each once.
+    const std::vector<std::string> lines = LogLines(MainForm->LogPath);
+    for (const std::string& said : {ini + " is a character device", settings + " is a FIFO"})
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const std::string& line) { return Contains(line, said); }),
+                  1)
+            << said;
 }
 
 TEST_F(DamagedInstall, AMissingMainWindowDescriptionIsNamed) {
