@@ -84,12 +84,12 @@ private:
 };
 
 // Why a read failed: the system's error, or what the file is when it is no regular file, or
-// the bound it goes beyond.  All zero when it was read.
+// that it is larger than its bound.  All zero when it was read.
 struct ReadFailure {
     int error = 0;
     mode_t noFile = 0;
-    size_t bound = 0;
-    bool Failed() const { return error != 0 || noFile != 0 || bound != 0; }
+    bool tooLarge = false;
+    bool Failed() const { return error != 0 || noFile != 0 || tooLarge; }
 };
 
 // Reads `count` bytes of the file at `path` (all of a shorter one) into `out`.
@@ -104,9 +104,9 @@ ReadFailure ReadFile(const std::string& path, std::string& out, size_t count, si
     if (file.Get() < 0) return {errno};
     if (::fstat(file.Get(), &info) != 0) return {errno};
     if (!S_ISREG(info.st_mode)) return {0, info.st_mode};
-    if (static_cast<uintmax_t>(info.st_size) > most) return {0, 0, most};
+    if (static_cast<uintmax_t>(info.st_size) > most) return {0, 0, true};
     // One byte beyond the bound tells a file that grew past it since.
-    const size_t limit = count <= most ? count : most + (most < count);
+    const size_t limit = count <= most ? count : most + 1;
     out.clear();
     out.reserve(std::min(limit, static_cast<size_t>(info.st_size)));
     char buffer[65536];
@@ -117,7 +117,7 @@ ReadFailure ReadFile(const std::string& path, std::string& out, size_t count, si
         if (got == 0) break;
         out.append(buffer, static_cast<size_t>(got));
     }
-    if (out.size() > most) return {0, 0, most};
+    if (out.size() > most) return {0, 0, true};
     return {};
 }
 
@@ -137,23 +137,24 @@ std::string SizeText(size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-ReadRefusal RefusalOf(const ReadFailure& failure, const std::string& path) {
+ReadRefusal RefusalOf(const ReadFailure& failure, const std::string& path, size_t most) {
     if (failure.noFile != 0)
         return {vb::err::kPathFileAccess, "is " + WhatIsNoFile(failure.noFile) + ", not a file"};
-    if (failure.bound != 0)
-        return {vb::err::kPathFileAccess, "is larger than " + SizeText(failure.bound) +
-                                              ", more than a file of its kind can be"};
-    const vb::Long number = NumberFor(failure.error, path);
-    if (number == vb::err::kFileNotFound || number == vb::err::kPathNotFound)
-        return {number, "is missing"};
-    return {number, std::string("cannot be read: ") + std::strerror(failure.error)};
+    if (failure.tooLarge)
+        return {vb::err::kPathFileAccess,
+                "is larger than " + SizeText(most) + ", more than a file of its kind can be"};
+    ReadRefusal refusal{NumberFor(failure.error, path), {}};
+    refusal.reason = refusal.Missing()
+                         ? std::string("is missing")
+                         : std::string("cannot be read: ") + std::strerror(failure.error);
+    return refusal;
 }
 
 std::optional<std::string> ReadOrRefuse(const std::string& path, size_t count, size_t most,
                                         ReadRefusal* refusal) {
     std::string bytes;
     const ReadFailure failure = ReadFile(path, bytes, count, most);
-    if (refusal) *refusal = failure.Failed() ? RefusalOf(failure, path) : ReadRefusal{};
+    if (refusal) *refusal = failure.Failed() ? RefusalOf(failure, path, most) : ReadRefusal{};
     if (failure.Failed()) return std::nullopt;
     return bytes;
 }
@@ -358,7 +359,7 @@ std::string ReadAllBytes(const std::string& path, size_t most) {
     std::string bytes;
     const ReadFailure failure = ReadFile(path, bytes, most, most);
     if (!failure.Failed()) return bytes;
-    const ReadRefusal refusal = RefusalOf(failure, path);
+    const ReadRefusal refusal = RefusalOf(failure, path, most);
     // The system's own reasons are what the error number says.
     vb::Raise(refusal.number, vb::ErrorText(refusal.number) + ": " + path +
                                   (failure.error != 0 ? "" : " " + refusal.reason));
