@@ -155,7 +155,7 @@ void Main() {
     step([] { os::SetSettingsNotice(HoldSettingsNotice); });
     step([&] {
         if (!iniRefusal.empty())
-            HoldNotice(kIniSection, vb::err::kPathFileAccess,
+            HoldNotice(kIniFile, vb::err::kPathFileAccess,
                        iniRefusal + ": DebugLevel and Logfile are taken as not set.");
     });
     step([] {
