@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "core/Catalogue.h"
 #include "core/Diagnostics.h"
@@ -55,11 +56,39 @@ void RemoveLeftTempFiles() {
                              {frmMain::kTempFileStem, forms::PrinterObject::kSpoolStem});
 }
 
+void LogNotice(const std::string& label, vb::Long number, const std::string& message) {
+    LogHandledError(label, vb::ErrObject{number, message, vb::ProjectName()});
+}
+
 // A setting that waits for another copy to let go of the file, and what a save could not keep
 // of a file (its group, its ACL), are said in a box, and logged.
 void TellNotice(const std::string& label, const std::string& message) {
-    LogHandledError(label, vb::ErrObject{vb::err::kPermissionDenied, message, vb::ProjectName()});
+    LogNotice(label, vb::err::kPermissionDenied, message);
     forms::MsgBox(message, forms::vbExclamation);
+}
+
+// While the main window loads, a notice (a settings or INI file that cannot be read) waits for
+// it to show, so that the box stands over the program it is about.
+std::vector<std::string>& HeldNotices() {
+    static std::vector<std::string> held;
+    return held;
+}
+
+void HoldNotice(const std::string& label, vb::Long number, const std::string& message) {
+    LogNotice(label, number, message);
+    HeldNotices().push_back(message);
+}
+
+void HoldSettingsNotice(const std::string& message) {
+    HoldNotice("Settings", vb::err::kPathFileAccess, message);
+}
+
+void TellHeldNotices() {
+    os::SetSettingsNotice([](const std::string& message) { TellNotice("Settings", message); });
+    std::vector<std::string> held = std::move(HeldNotices());
+    HeldNotices().clear();
+    for (const std::string& message : held)
+        forms::MsgBox(message, forms::vbExclamation);
 }
 
 void LoadTexts() {
@@ -98,6 +127,10 @@ void Main() {
         TempFolder = os::TempFolder(&passedOver);
         if (!passedOver.empty()) vb::Raise(vb::err::kPathNotFound, passedOver);
     });
+    // An INI file that is no file (a FIFO, a device) gives the defaults; it is said once the
+    // log is open.
+    std::string iniRefusal;
+    step([&] { iniRefusal = os::ProfileFileRefusal(kIniFile); });
     step([] {
         DebugLevel = static_cast<vb::Integer>(
             os::GetPrivateProfileInt(kIniSection, "DebugLevel", 0, kIniFile));
@@ -121,8 +154,13 @@ void Main() {
     // What the runtime passes over itself (a damaged font, say) is logged from here on.
     step([] { vb::SetHandledErrorSink(LogHandledError); });
     step([] {
-        os::SetSettingsNotice([](const std::string& message) { TellNotice("Settings", message); });
+        os::SetSettingsNotice(HoldSettingsNotice);
         os::SetFileNotice([](const std::string& message) { TellNotice("Save", message); });
+    });
+    step([&] {
+        if (!iniRefusal.empty())
+            HoldNotice(kIniFile, vb::err::kPathFileAccess,
+                       iniRefusal + ": DebugLevel and Logfile are taken as not set.");
     });
     step([] {
         frmSplash& splash = forms::Instance<frmSplash>();
@@ -142,6 +180,7 @@ void Main() {
         if (MainForm->IsLoaded()) MainForm->Show();
     });
     step([] { forms::Instance<frmSplash>().Unload(); });
+    step([] { TellHeldNotices(); });
     // Once the first sign is laid out: a sign sized in another face is told about at once.
     step([] {
         if (MainForm->Visible()) CheckLedFonts();

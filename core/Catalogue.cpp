@@ -12,7 +12,6 @@
 #include "platform/os/Files.h"
 #include "platform/os/Paths.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/NamingFile.h"
 #include "platform/vb/Strings.h"
 
 namespace zomel {
@@ -25,6 +24,8 @@ constexpr const char* kCatalogueFile = "config2.bin";
 constexpr vb::Integer kPresetPackageUnknown = 50;
 constexpr size_t kRowFields = 9;
 constexpr int kMaxLines = 32767;  // line numbers are 16-bit
+// The catalogue we ship takes 12 KB; a file larger than this is no catalogue.
+constexpr size_t kMostCatalogueBytes = 4u << 20;
 
 // The numbered steps of the option mappings that a loading error names.
 enum Step : vb::Integer {
@@ -42,7 +43,7 @@ enum Step : vb::Integer {
 std::string ReadCatalogue() {
     const std::string path = CataloguePath();
     DebugTrace("Options Load", -40, path, "is path for config2.bin");
-    const std::string bytes = vb::NamingFile(path, [&] { return os::ReadAllBytes(path); });
+    const std::string bytes = os::ReadAllBytes(path, kMostCatalogueBytes);
     DebugTrace("Options Load", static_cast<vb::Long>(bytes.size()), "File size in bytes",
                "of Config2.bin");
     std::string text = vb::FromWindows1252(bytes);

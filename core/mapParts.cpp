@@ -5,7 +5,6 @@
 #include "platform/os/Files.h"
 #include "platform/os/Paths.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/NamingFile.h"
 #include "platform/vb/Strings.h"
 
 namespace zomel {
@@ -14,6 +13,8 @@ namespace {
 
 constexpr const char* kMapFile = "mapping.bin";
 constexpr size_t kMaxRows = 32767;  // the count is a 16-bit number
+// The map we ship takes 16 KB; a file larger than this is no parts map.
+constexpr size_t kMostMapBytes = 4u << 20;
 
 // Fields in file order: columns, rows, orientation, kind, part, layout, module version.
 mapPart ParseRow(const std::string& line) {
@@ -40,7 +41,7 @@ mapParts::mapParts() {
 void mapParts::Load() {
     const std::string path = os::JoinPath(os::ProgramFolder(), kMapFile);
     DebugTrace("Mapping Load", -20, path, "is path for mapping.bin");
-    const std::string bytes = vb::NamingFile(path, [&] { return os::ReadAllBytes(path); });
+    const std::string bytes = os::ReadAllBytes(path, kMostMapBytes);
     DebugTrace("Mapping Load", static_cast<vb::Long>(bytes.size()), "File size in bytes",
                "of mapping.bin");
     for (const auto& line : catalogue::EndedLines(vb::FromWindows1252(bytes)))

@@ -57,7 +57,7 @@ void frmClipArt::SavePicture(vb::Integer Index) {
     try {
         gdi::PictureRef picture = PictureOf(Img(Index));
         if (os::FileExists(path)) {
-            if (picture->BmpBytes() != os::ReadAllBytes(path)) {
+            if (picture->BmpBytes() != os::ReadAllBytes(path, gdi::Picture::kMaxFileBytes)) {
                 forms::MsgBox(forms::LoadResString(kKeptOtherFileId) + path, forms::vbExclamation);
                 return;
             }

@@ -19,14 +19,17 @@ constexpr vb::Long kSelectMessageId = 10507;
 constexpr vb::Long kUnableToLocateId = 10508;
 constexpr vb::Long kReinstallId = 10509;
 constexpr vb::Integer kLineCount = 11;
+// The stock messages we ship take 1 KB; a list of them all is far shorter than this.
+constexpr size_t kMostClipTextBytes = 1u << 20;
 
 forms::TextBox& MainLine(vb::Integer index) {
     return MainForm->ControlAs<forms::TextBox>("txtZomelText", index);
 }
 
-void ReportUnreadable(const std::string& path) {
+// `refusal`: why a file that is there was not read, worded to follow its name.
+void ReportUnreadable(const std::string& path, const std::string& refusal = {}) {
     forms::MsgBox(forms::LoadResString(kUnableToLocateId) + path +
-                  forms::LoadResString(kReinstallId));
+                  (refusal.empty() ? "" : ": it " + refusal) + forms::LoadResString(kReinstallId));
 }
 
 }  // namespace
@@ -44,8 +47,9 @@ void frmClipList::Window_Load() {
 
 void frmClipList::LoadClipText() {
     std::string path = os::JoinPath(os::ProgramFolder(), "ClipText.txt");
-    std::optional<std::string> bytes = os::ReadIfPresent(path);
-    if (!bytes) return ReportUnreadable(path);
+    os::ReadRefusal refusal;
+    std::optional<std::string> bytes = os::ReadIfPresent(path, kMostClipTextBytes, &refusal);
+    if (!bytes) return ReportUnreadable(path, refusal.Missing() ? "" : refusal.reason);
     // A file longer than the list can hold is read as far as the list goes.
     try {
         for (const std::string& entry : ClipTextEntries(*bytes))

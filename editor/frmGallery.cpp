@@ -45,8 +45,10 @@ void frmGallery::Window_Load() {
 }
 
 void frmGallery::ReadPhotoList() {
-    photos_ =
-        ParsePhotoList(os::ReadAllBytes(os::JoinPath(os::ProgramFolder(), "gifs_jpegs/pic.txt")));
+    // The list we ship takes 300 bytes; one of more than this is no list of photos.
+    constexpr size_t kMostListBytes = 64u << 10;
+    photos_ = ParsePhotoList(
+        os::ReadAllBytes(os::JoinPath(os::ProgramFolder(), "gifs_jpegs/pic.txt"), kMostListBytes));
     photoCount_ = static_cast<vb::Integer>(photos_.size());
 }
 

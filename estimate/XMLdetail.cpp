@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kDatePlaceholder = "2004-05-03";
 constexpr const char* kNamePlaceholder = "ZomelBuilder XML";
+// The head we ship takes a few hundred bytes; a file larger than this is no head.
+constexpr size_t kMostHeaderBytes = 64u << 10;
 constexpr const char* kClosing = "</DocumentItems></Document></Documents></QuoteWerksXML>";
 
 void ReplaceFirst(std::string& text, const std::string& find, const std::string& with) {
@@ -227,9 +229,11 @@ std::string ExportPrice(const std::string& price) {
 
 void XMLdetail::ExportStart() {
     ready_ = false;
-    std::optional<std::string> header = os::ReadIfPresent(HeaderPath());
+    os::ReadRefusal refusal;
+    std::optional<std::string> header = os::ReadIfPresent(HeaderPath(), kMostHeaderBytes, &refusal);
     if (!header) {
-        forms::MsgBox("Could not open file " + HeaderPath());
+        forms::MsgBox("Could not open file " + HeaderPath() +
+                      (refusal.Missing() ? "" : ": it " + refusal.reason));
         return;
     }
     if (!OpensTheItems(*header)) {

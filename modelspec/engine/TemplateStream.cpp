@@ -2,9 +2,14 @@
 
 #include "platform/os/Files.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/NamingFile.h"
 
 namespace zomel {
+namespace {
+
+// The templates we ship take 6 KB at most; a file larger than this is no template.
+constexpr size_t kMostTemplateBytes = 1u << 20;
+
+}  // namespace
 
 std::string StreamTemplate(std::string_view templateText,
                            const std::function<std::string(std::string_view token)>& valueOf) {
@@ -27,7 +32,7 @@ std::string StreamTemplate(std::string_view templateText,
 }
 
 std::string ReadTemplate(const std::string& path) {
-    return vb::NamingFile(path, [&] { return os::ReadAllBytes(path); });
+    return os::ReadAllBytes(path, kMostTemplateBytes);
 }
 
 }  // namespace zomel

@@ -17,8 +17,12 @@
 namespace com {
 namespace {
 
+// A few lines for each control registered: a file larger than this is no class registry.
+constexpr size_t kMostRegistryBytes = 1u << 20;
+
 ClassTable Load() {
-    return ClassTable::Parse(os::ReadIfPresent(ClassRegistryPath()).value_or(""));
+    return ClassTable::Parse(
+        os::ReadIfPresent(ClassRegistryPath(), kMostRegistryBytes).value_or(""));
 }
 
 void Save(const ClassTable& registry) {

@@ -7,8 +7,12 @@
 namespace com {
 namespace {
 
+// The manifest we ship takes 222 bytes; a file larger than this is no manifest.
+constexpr size_t kMostManifestBytes = 64u << 10;
+
 ClassTable Manifest() {
-    return ClassTable::Parse(os::ReadIfPresent(ComponentsManifestPath()).value_or(""));
+    return ClassTable::Parse(
+        os::ReadIfPresent(ComponentsManifestPath(), kMostManifestBytes).value_or(""));
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ long long WholeNumberFromDescription(const nlohmann::json& value, long long leas
 
 namespace {
 
+// The largest description we ship takes 32 KB; a file larger than this is no description.
+constexpr size_t kMostDescriptionBytes = 2u << 20;
+
 // Parsed once per run: windows load and unload often, their descriptions never change.
 std::map<std::string, nlohmann::json>& Cache() {
     static std::map<std::string, nlohmann::json> cache;
@@ -86,17 +89,13 @@ const nlohmann::json& LoadWindowDescription(const std::string& name) {
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     const std::string path = WindowDescriptionPath(name);
-    std::string text;
-    try {
-        text = os::ReadAllBytes(path);
-    } catch (const vb::VbError& error) {
-        vb::Raise(error.Number(), "The window description " + path +
-                                      (error.Number() == vb::err::kFileNotFound ||
-                                               error.Number() == vb::err::kPathNotFound
-                                           ? std::string(" is missing")
-                                           : " cannot be read: " + error.Description()));
-    }
-    return ParseWindowDescription(name, text);
+    os::ReadRefusal refusal;
+    const std::optional<std::string> text =
+        os::ReadIfPresent(path, kMostDescriptionBytes, &refusal);
+    if (!text)
+        vb::Raise(static_cast<vb::Long>(refusal.number),
+                  "The window description " + path + " " + refusal.reason);
+    return ParseWindowDescription(name, *text);
 }
 
 const nlohmann::json& ParseWindowDescription(const std::string& name, std::string_view text) {

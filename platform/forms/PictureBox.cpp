@@ -89,10 +89,15 @@ void PictureBox::SetPictureValue(const vb::Variant& value) {
     const std::string file = value.ToString();
     if (file.empty()) return SetPicture(nullptr);
     gdi::PictureError error = gdi::PictureError::None;
-    auto picture = gdi::Picture::Load(os::JoinPath(os::ProgramFolder(), file), &error);
-    if (!picture)
-        vb::Raise(error == gdi::PictureError::FileNotFound ? vb::err::kFileNotFound
-                                                           : vb::err::kInvalidPicture);
+    std::string refusal;
+    const std::string path = os::JoinPath(os::ProgramFolder(), file);
+    auto picture = gdi::Picture::Load(path, &error, &refusal);
+    if (!picture) {
+        const vb::Long number = error == gdi::PictureError::FileNotFound ? vb::err::kFileNotFound
+                                                                         : vb::err::kInvalidPicture;
+        vb::Raise(number,
+                  vb::ErrorText(number) + ": " + path + (refusal.empty() ? "" : " " + refusal));
+    }
     SetPicture(std::move(picture));
 }
 

@@ -70,8 +70,7 @@ void RichTextBox::SetSelRTF(const std::string& fragment) {
 }
 
 void RichTextBox::LoadFile(const std::string& path, vb::Integer fileType) {
-    std::string bytes = os::ReadAllBytes(path);
-    if (bytes.size() > kMostFileBytes) vb::Raise(vb::err::kOutOfMemory);
+    std::string bytes = os::ReadAllBytes(path, kMostFileBytes);
     // Plain text files are in the system's 8-bit code page.
     if (fileType == rtfText || !bytes.starts_with("{\\rtf"))
         document_.SetText(vb::FromWindows1252(bytes));

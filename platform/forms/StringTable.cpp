@@ -31,6 +31,9 @@ std::unordered_map<vb::Long, std::string> ParseStringTable(std::string_view data
 
 namespace {
 
+// The table we ship takes 13 KB; a file larger than this is no string table.
+constexpr size_t kMostTableBytes = 1u << 20;
+
 struct Table {
     bool loaded = false;
     std::string path;
@@ -48,10 +51,11 @@ Table& Loaded() {
     if (!table.loaded) {
         table.loaded = true;
         table.path = os::ProgramFolder() + "strings.tsv";
-        if (auto bytes = os::ReadIfPresent(table.path))
+        os::ReadRefusal refusal;
+        if (auto bytes = os::ReadIfPresent(table.path, kMostTableBytes, &refusal))
             table.entries = ParseStringTable(*bytes);
         else
-            table.state = os::FileExists(table.path) ? "cannot be read" : "is missing";
+            table.state = refusal.reason;
         if (table.state.empty() && table.entries.empty()) table.state = "holds no entries";
     }
     return table;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-
+#include "platform/os/Files.h"
 #include "platform/vb/Strings.h"
 
 namespace gdi {
@@ -31,8 +30,6 @@ constexpr const char* kEarlyGlyph = "a character comes before the FONTBOUNDINGBO
 constexpr const char* kStrayBitmap = "a BITMAP stands outside any character";
 constexpr const char* kStrayEndChar = "an ENDCHAR has no STARTCHAR before it";
 constexpr const char* kNoEndFont = "it ends without ENDFONT: the file is cut off";
-constexpr const char* kTooLarge = "the file is larger than an LED font can be";
-constexpr const char* kUnreadable = "the file cannot be read";
 
 // One glyph's box as BDF gives it: size and offset of its lower-left corner from the origin.
 struct Box {
@@ -82,19 +79,9 @@ bool ReadNumber(std::string_view& words, long low, long high, int& value) {
 // or is larger than a font can be.
 std::optional<std::string> ReadFontFile(const std::string& path, std::size_t limit,
                                         std::string* refusal) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    if (size < 0 || static_cast<std::size_t>(size) > BdfFont::kMaxFileBytes) {
-        if (refusal) *refusal = size < 0 ? kUnreadable : kTooLarge;
-        return std::nullopt;
-    }
-    std::string text(std::min(static_cast<std::size_t>(size), limit), '\0');
-    file.seekg(0);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.gcount() != static_cast<std::streamsize>(text.size())) {
-        if (refusal) *refusal = kUnreadable;
-        return std::nullopt;
-    }
+    os::ReadRefusal why;
+    auto text = os::ReadHead(path, limit, BdfFont::kMaxFileBytes, &why);
+    if (!text && refusal) *refusal = "it " + why.reason;
     return text;
 }
 
@@ -262,7 +249,15 @@ private:
         if (!ReadRows(rows, clipped) || !ReadEndChar()) return;
         inCharacter_ = false;
         if (clipped) ++font_->clipped_;
-        if (encoding_ >= 0) font_->glyphs_[static_cast<char32_t>(encoding_)] = std::move(rows);
+        if (encoding_ < 0) return;
+        // A code given twice is a damaged font: which glyph was meant is not known.
+        const auto [first, added] = characterOf_.try_emplace(encoding_, characters_);
+        if (!added)
+            fault_ = "characters " + std::to_string(first->second) + " and " +
+                     std::to_string(characters_) + " both have ENCODING " +
+                     std::to_string(encoding_);
+        else
+            font_->glyphs_[static_cast<char32_t>(encoding_)] = std::move(rows);
     }
 
     // Puts the BBX's rows on the grid; false when they are not all there (a file that ends
@@ -332,6 +327,8 @@ private:
     bool glyphBoxSeen_ = false;
     int encoding_ = -1;
     Box box_;
+    // The character that gave each code so far.
+    std::unordered_map<int, int> characterOf_;
 };
 
 std::unique_ptr<BdfFont> BdfFont::Load(const std::string& path, std::string* refusal) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -68,20 +67,17 @@ void Picture::Renumber() {
         handle_ = NextHandle();
 }
 
-std::shared_ptr<Picture> Picture::Load(const std::string& path, PictureError* error) {
+std::shared_ptr<Picture> Picture::Load(const std::string& path, PictureError* error,
+                                       std::string* refusal) {
     Report(error, PictureError::None);
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        Report(error, PictureError::FileNotFound);
+    os::ReadRefusal why;
+    std::optional<std::string> bytes = os::ReadIfPresent(path, kMaxFileBytes, &why);
+    if (!bytes) {
+        Report(error, why.Missing() ? PictureError::FileNotFound : PictureError::InvalidPicture);
+        if (refusal && !why.Missing()) *refusal = why.reason;
         return nullptr;
     }
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxFileBytes) {
-        Report(error, PictureError::InvalidPicture);
-        return nullptr;
-    }
-    file.seekg(0);
-    return Decode(std::string{std::istreambuf_iterator<char>(file), {}}, error);
+    return Decode(*bytes, error);
 }
 
 std::shared_ptr<Picture> Picture::Decode(const std::string& bytes, PictureError* error) {

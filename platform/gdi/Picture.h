@@ -29,7 +29,10 @@ public:
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
     // Loads a BMP, GIF (first frame) or JPEG file; an empty pointer and the reason on failure.
-    static std::shared_ptr<Picture> Load(const std::string& path, PictureError* error = nullptr);
+    // A file refused before it is decoded (no regular file, too large) gives why in `refusal`,
+    // worded to follow its name.
+    static std::shared_ptr<Picture> Load(const std::string& path, PictureError* error = nullptr,
+                                         std::string* refusal = nullptr);
     // The same from the file's bytes.
     static std::shared_ptr<Picture> Decode(const std::string& bytes, PictureError* error = nullptr);
     // A picture of what a surface holds now: a copy that later drawing leaves alone.

@@ -120,8 +120,8 @@ std::vector<std::string> DefaultCommand(const std::string& mimeType) {
         return {};
     std::optional<std::string> entry = FindEntry(desktopId);
     if (!entry) return {};
-    std::optional<std::string> text = ReadIfPresent(*entry);
-    if (!text || text->size() > kMostEntryBytes) return {};
+    std::optional<std::string> text = ReadIfPresent(*entry, kMostEntryBytes);
+    if (!text) return {};
     std::vector<std::string> command = DesktopEntryCommand(*text);
     if (command.empty()) return {};
     command.front() = FindProgram(command.front());

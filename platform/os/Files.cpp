@@ -78,25 +78,71 @@ std::string Leading(const std::string& path, const std::string& file) {
     return path + (file == path ? "" : " leads to " + file + ", which");
 }
 
-// 0 on success, else the errno of the failure.
-// At most `most` bytes: a device that never ends (/dev/zero) gives no more than that.
-int ReadAll(const std::string& path, std::string& out,
-            size_t most = std::numeric_limits<size_t>::max()) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return errno;
+// Why a read failed: the system's error, or what the file is when it is no regular file, or
+// that it is larger than its bound.  All zero when it was read.
+struct ReadFailure {
+    int error = 0;
+    mode_t noFile = 0;
+    bool tooLarge = false;
+    bool Failed() const { return error != 0 || noFile != 0 || tooLarge; }
+};
+
+// Reads `count` bytes of the file at `path` (all of a shorter one) into `out`.
+ReadFailure ReadFile(const std::string& path, std::string& out, size_t count, size_t most) {
+    // Looked at before it is opened, so that no device is opened at all, and again once it is
+    // open, in case it was swapped meanwhile.  Opening waits for nothing, not even a FIFO's
+    // writer.
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) return errno;
-    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (::stat(path.c_str(), &info) != 0) return {errno};
+    if (!S_ISREG(info.st_mode)) return {0, info.st_mode};
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) return {errno};
+    if (::fstat(file.Get(), &info) != 0) return {errno};
+    if (!S_ISREG(info.st_mode)) return {0, info.st_mode};
+    if (static_cast<uintmax_t>(info.st_size) > most) return {0, 0, true};
+    // One byte beyond the bound tells a file that grew past it since.
+    const size_t limit = count <= most ? count : most + 1;
     out.clear();
+    out.reserve(std::min(limit, static_cast<size_t>(info.st_size)));
     char buffer[65536];
-    while (out.size() < most) {
-        ssize_t count = ::read(file.Get(), buffer, std::min(sizeof buffer, most - out.size()));
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return errno;
-        if (count == 0) return 0;
-        out.append(buffer, static_cast<size_t>(count));
+    while (out.size() < limit) {
+        ssize_t got = ::read(file.Get(), buffer, std::min(sizeof buffer, limit - out.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {errno};
+        if (got == 0) break;
+        out.append(buffer, static_cast<size_t>(got));
     }
-    return 0;
+    if (out.size() > most) return {0, 0, true};
+    return {};
+}
+
+std::string SizeText(size_t bytes) {
+    constexpr size_t kKilo = 1024;
+    if (bytes % (kKilo * kKilo) == 0) return std::to_string(bytes / kKilo / kKilo) + " MB";
+    if (bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+ReadRefusal RefusalOf(const ReadFailure& failure, const std::string& path, size_t most) {
+    if (failure.noFile != 0)
+        return {vb::err::kPathFileAccess, "is " + KindOfFile(failure.noFile) + ", not a file"};
+    if (failure.tooLarge)
+        return {vb::err::kPathFileAccess,
+                "is larger than " + SizeText(most) + ", more than a file of its kind can be"};
+    ReadRefusal refusal{NumberFor(failure.error, path), {}};
+    refusal.reason = refusal.Missing()
+                         ? std::string("is missing")
+                         : std::string("cannot be read: ") + std::strerror(failure.error);
+    return refusal;
+}
+
+std::optional<std::string> ReadOrRefuse(const std::string& path, size_t count, size_t most,
+                                        ReadRefusal* refusal) {
+    std::string bytes;
+    const ReadFailure failure = ReadFile(path, bytes, count, most);
+    if (refusal) *refusal = failure.Failed() ? RefusalOf(failure, path, most) : ReadRefusal{};
+    if (failure.Failed()) return std::nullopt;
+    return bytes;
 }
 
 int WriteAll(int fd, const std::string& bytes) {
@@ -379,16 +425,28 @@ void Kill(const std::string& path) {
     if (::unlink(path.c_str()) != 0) RaiseFor(errno, path);
 }
 
-std::string ReadAllBytes(const std::string& path) {
-    std::string bytes;
-    if (int error = ReadAll(path, bytes)) RaiseFor(error, path);
-    return bytes;
+bool ReadRefusal::Missing() const {
+    return number == vb::err::kFileNotFound || number == vb::err::kPathNotFound;
 }
 
-std::optional<std::string> ReadIfPresent(const std::string& path, size_t most) {
+std::string ReadAllBytes(const std::string& path, size_t most) {
     std::string bytes;
-    if (ReadAll(path, bytes, most) != 0) return std::nullopt;
-    return bytes;
+    const ReadFailure failure = ReadFile(path, bytes, most, most);
+    if (!failure.Failed()) return bytes;
+    const ReadRefusal refusal = RefusalOf(failure, path, most);
+    // The system's own reasons are what the error number says.
+    vb::Raise(refusal.number, vb::ErrorText(refusal.number) + ": " + path +
+                                  (failure.error != 0 ? "" : " " + refusal.reason));
+}
+
+std::optional<std::string> ReadIfPresent(const std::string& path, size_t most,
+                                         ReadRefusal* refusal) {
+    return ReadOrRefuse(path, most, most, refusal);
+}
+
+std::optional<std::string> ReadHead(const std::string& path, size_t count, size_t most,
+                                    ReadRefusal* refusal) {
+    return ReadOrRefuse(path, count, most, refusal);
 }
 
 void ReplaceAllBytes(const std::string& path, const std::string& bytes) {

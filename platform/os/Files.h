@@ -26,11 +26,30 @@ std::optional<FolderIdentity> IdentityOfFolder(const std::string& path);
 // Deletes a file; raises 53 when there is none (76 when its folder is missing).
 void Kill(const std::string& path);
 
-// The whole file as bytes (no conversion); raises 53 when it is missing.
-std::string ReadAllBytes(const std::string& path);
-// The whole file, or its first `most` bytes, or nothing when it cannot be read; never raises.
+// Every file is read as one that a person or another program may have replaced: it is opened
+// without waiting (a FIFO with no writer would hold the program for good), taken only when it
+// is a regular file, and refused when it holds more than `most` bytes, the bound its reader
+// gives for its kind, so that neither a device that never ends nor a huge file fills the memory.
+
+// Why a file was not read: the language's error number, and the reason worded to follow the
+// file's name ("is a FIFO, not a file").
+struct ReadRefusal {
+    long number = 0;
+    std::string reason;
+    bool Missing() const;
+};
+
+// The whole file as bytes (no conversion).  Raises with a description that names the file: 53
+// when it is missing (76 when its folder is), 70 when it may not be read, 75 when it is no
+// regular file or larger than `most`, saying what it is.
+std::string ReadAllBytes(const std::string& path, size_t most = std::numeric_limits<size_t>::max());
+// The whole file, or nothing when it cannot be read, with why in `refusal`; never raises.
 std::optional<std::string> ReadIfPresent(const std::string& path,
-                                         size_t most = std::numeric_limits<size_t>::max());
+                                         size_t most = std::numeric_limits<size_t>::max(),
+                                         ReadRefusal* refusal = nullptr);
+// Its first `count` bytes (all of a shorter file), under the same rules as a whole file.
+std::optional<std::string> ReadHead(const std::string& path, size_t count, size_t most,
+                                    ReadRefusal* refusal = nullptr);
 // Writes the file anew through a temporary file beside it, flushed to the disk before it
 // takes the file's name, so that a reader sees either the old or the new content, never a
 // part, and a full disk leaves the old file as it was.  A new file gets 0666 less the umask; a

@@ -12,6 +12,9 @@
 namespace os {
 namespace {
 
+// An INI file holds a few settings: a file larger than this is none.
+constexpr size_t kMostProfileBytes = 1u << 20;
+
 std::string_view TrimBlanks(std::string_view text) {
     size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -79,11 +82,18 @@ int ProfileIntValue(std::string_view text, int defaultValue) {
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& file,
                                     size_t maxChars) {
-    std::optional<std::string> text = ReadIfPresent(ResolvePath(file));
+    std::optional<std::string> text = ReadIfPresent(ResolvePath(file), kMostProfileBytes);
     std::optional<std::string_view> value;
     if (text) value = FindProfileValue(*text, section, key);
     std::string_view result = value ? StripQuotes(*value) : std::string_view(defaultValue);
     return vb::Left(result, static_cast<vb::Long>(std::min<size_t>(maxChars, INT_MAX)));
+}
+
+std::string ProfileFileRefusal(const std::string& file) {
+    const std::string path = ResolvePath(file);
+    ReadRefusal refusal;
+    if (ReadIfPresent(path, kMostProfileBytes, &refusal) || refusal.Missing()) return {};
+    return "The INI file " + path + " " + refusal.reason;
 }
 
 }  // namespace os

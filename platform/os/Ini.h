@@ -19,6 +19,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& defaultValue, const std::string& file,
                                     size_t maxChars = 255);
 
+// Why `file` is not read (a FIFO or a device in its place, or larger than an INI file can be),
+// naming it; empty when it is read or missing.  Its values are then the defaults.
+std::string ProfileFileRefusal(const std::string& file);
+
 // The same reads on the text of a file already in memory: the raw value of the first `key`
 // of the first section named `section`, and the number GetPrivateProfileInt makes of a value.
 std::optional<std::string_view> FindProfileValue(std::string_view text, std::string_view section,

@@ -12,7 +12,6 @@
 #include "platform/os/Paths.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/NamingFile.h"
 #include "platform/vb/Strings.h"
 
 namespace os {
@@ -23,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 // A window saves several values at once: once a save has waited for the lock in vain and said
 // so, the saves that follow within this time neither wait nor say it again.
 constexpr std::chrono::seconds kQuietAfterNotice{10};
+// The settings file holds a few values for each window: a file larger than this is none.
+constexpr size_t kMostSettingsBytes = 1u << 20;
 
 // A value saved while the settings file could not be locked, written by the next save that can.
 struct PendingValue {
@@ -42,6 +43,8 @@ struct CopyState {
     SettingsStore known;
     std::vector<PendingValue> pending;
     Clock::time_point quietUntil{};
+    // Why the file was last refused, told once rather than at every value read.
+    std::string refusalTold;
 };
 
 std::string StorePath() {
@@ -65,14 +68,25 @@ void Tell(const std::string& message) {
         std::cerr << message << '\n';
 }
 
-// No file is no settings yet.  One that is there but cannot be read is no settings to a
-// reader; a change raises, naming it, rather than replace it with a store that lacks them.
-SettingsStore Load(bool changing = false) {
+// The settings the file holds; no file is no settings yet.  One that is there but cannot be
+// read (a FIFO or a device in its place, say) gives none: the person is told once, and a change
+// keeps its values for a save that can read the file, rather than replace it with a store
+// that lacks them.
+std::optional<SettingsStore> Load() {
     const std::string path = StorePath();
-    std::optional<std::string> text = ReadIfPresent(path);
-    if (!text && changing && (FileExists(path) || FolderExists(path)))
-        vb::NamingFile(path, [&] { return ReadAllBytes(path); });
-    return SettingsStore::Parse(text.value_or(""));
+    ReadRefusal refusal;
+    std::optional<std::string> text = ReadIfPresent(path, kMostSettingsBytes, &refusal);
+    CopyState& copy = ThisCopy();
+    if (text || refusal.Missing()) {
+        copy.refusalTold.clear();
+        return SettingsStore::Parse(text.value_or(""));
+    }
+    if (copy.refusalTold != refusal.reason)
+        Tell("The settings file " + path + " " + refusal.reason +
+             ". The program goes on without the settings it holds; changes are kept and saved "
+             "once the file can be read.");
+    copy.refusalTold = refusal.reason;
+    return std::nullopt;
 }
 
 // The settings file's lock, beside it, for one change: the file is read, changed and written
@@ -115,7 +129,7 @@ std::string GetSetting(const std::string& appName, const std::string& section,
     CopyState& copy = ThisCopy();
     for (const PendingValue& pending : copy.pending)
         if (pending.Names(appName, section, key)) return pending.value;
-    const SettingsStore store = Load();
+    const SettingsStore store = Load().value_or(SettingsStore::Parse(""));
     const std::string* value = store.Find(appName, section, key);
     if (!value) return defaultValue;
     copy.known.Set(appName, section, key, *value);
@@ -132,16 +146,17 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
     if (copy.pending.empty()) return;
     std::optional<FileLock> lock;
     if (!TakeSaveLock(copy, lock)) return;
-    SettingsStore store = Load(true);
+    std::optional<SettingsStore> store = Load();
+    if (!store) return;
     // The value the file holds already changes nothing: it is not written again.
     bool changed = false;
     for (const PendingValue& p : copy.pending) {
-        const std::string* stored = store.Find(p.appName, p.section, p.key);
+        const std::string* stored = store->Find(p.appName, p.section, p.key);
         if (stored && *stored == p.value) continue;
-        store.Set(p.appName, p.section, p.key, p.value);
+        store->Set(p.appName, p.section, p.key, p.value);
         changed = true;
     }
-    if (changed) Save(store);
+    if (changed) Save(*store);
     for (const PendingValue& p : copy.pending)
         copy.known.Set(p.appName, p.section, p.key, p.value);
     copy.pending.clear();
@@ -149,9 +164,12 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
 
 void DeleteSetting(const std::string& appName, const std::string& section, const std::string& key) {
     const FileLock lock(LockPath());
-    SettingsStore store = Load(true);
-    if (!store.Delete(appName, section, key)) vb::Raise(vb::err::kInvalidCall);
-    Save(store);
+    std::optional<SettingsStore> store = Load();
+    if (!store)
+        vb::Raise(vb::err::kPathFileAccess, vb::ErrorText(vb::err::kPathFileAccess) + ": " +
+                                                StorePath() + " " + ThisCopy().refusalTold);
+    if (!store->Delete(appName, section, key)) vb::Raise(vb::err::kInvalidCall);
+    Save(*store);
     CopyState& copy = ThisCopy();
     copy.known.Delete(appName, section, key);
     std::erase_if(copy.pending,

@@ -3,9 +3,11 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "platform/gdi/FontRegistry.h"
+#include "platform/os/Files.h"
 #include "platform/qtview/Convert.h"
 
 namespace qtview {
@@ -19,7 +21,10 @@ void OfferLedFonts() {
         const std::string path = entry.path().string();
         if (entry.path().extension() != ".bdf" || offered.count(path)) continue;
         offered.insert(path);
-        QFontDatabase::addApplicationFont(QString::fromStdString(path));
+        // Read as the registry reads it: a FIFO or a device under a font's name is passed over.
+        const std::optional<std::string> bytes =
+            os::ReadIfPresent(path, gdi::BdfFont::kMaxFileBytes);
+        if (bytes) QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(*bytes));
     }
 }
 

@@ -15,12 +15,14 @@
 #include "core/Catalogue.h"
 #include "core/mapParts.h"
 #include "estimate/XMLdetail.h"
+#include "modelspec/engine/TemplateStream.h"
 #include "platform/os/Paths.h"
 #include "platform/vb/Conversion.h"
 #include "tests/core/CatalogueFixture.h"
 #include "tests/estimate/EstimateFixture.h"
 #include "tests/modelspec/ModelFixture.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/NotAFile.h"
 
 namespace {
 
@@ -267,6 +269,53 @@ TEST_F(DamagedFileEstimate, AnExportHeadThatOpensNoItemsIsRefused) {
             0u)
             << prompts[0];
         EXPECT_FALSE(fs::exists(zomel::XMLdetail::ExportPath()));
+    }
+}
+
+// A FIFO, a link to a device, a folder or a socket in place of the catalogue, the parts map, the
+// export head or a template: none is waited for or read, and what is said names the file and
+// what is there.
+TEST_F(DamagedFileEstimate, WhatIsNoFileInPlaceOfADataFileIsNamedWithWhatItIs) {
+    Type(0, "HELLO");
+    const std::vector<std::string> names = {"config2.bin", "mapping.bin", "Header.inc",
+                                            "ZomelSpec.hms"};
+    for (const NotAFile& thing : NotAFile::All()) {
+        SCOPED_TRACE(thing.name);
+        std::vector<std::string> fifos;
+        std::map<std::string, std::string> shipped;
+        for (const std::string& name : names) {
+            shipped[name] = Bytes(folder_ + name);
+            PutInPlace(thing, folder_ + name);
+            fifos.push_back(folder_ + name);
+        }
+        const FifoWatchdog watchdog(fifos);
+        auto named = [&](const std::string& name) { return folder_ + name + " " + thing.reason; };
+        auto said = [&](const std::string& name) {
+            return std::ranges::any_of(Prompts(), [&](const std::string& prompt) {
+                return prompt.find(named(name)) != std::string::npos;
+            });
+        };
+        host.ClearMessages();
+        zomel::ResetOptions();
+        zomel::LoadSignOptions();
+        { zomel::mapParts map; }
+        EXPECT_TRUE(said("config2.bin")) << testing::PrintToString(Prompts());
+        EXPECT_TRUE(said("mapping.bin")) << testing::PrintToString(Prompts());
+        host.ClearMessages();
+        PriceIt([](zomel::frmOrder& order) { order.KeyUp(88, forms::vbAltMask); });
+        ASSERT_FALSE(Prompts().empty());
+        EXPECT_EQ(Prompts().back(),
+                  "Could not open file " + folder_ + "Header.inc: it " + thing.reason);
+        EXPECT_FALSE(fs::exists(zomel::XMLdetail::ExportPath()));
+        host.ClearMessages();
+        const vb::ErrObject error =
+            RaisedError([&] { zomel::ReadTemplate(folder_ + "ZomelSpec.hms"); });
+        EXPECT_EQ(error.Description, "Path/File access error: " + named("ZomelSpec.hms"));
+
+        for (const std::string& name : names) {
+            fs::remove_all(folder_ + name);
+            Use(name, shipped[name]);
+        }
     }
 }
 

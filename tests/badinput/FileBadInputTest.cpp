@@ -26,6 +26,7 @@
 #include "tests/badinput/DamagedFiles.h"
 #include "tests/core/startup/StartupFixture.h"
 #include "tests/support/HostPrompts.h"
+#include "tests/support/NotAFile.h"
 
 namespace {
 
@@ -287,6 +288,60 @@ TEST_F(FileBadInputTest, EveryDamagedPhotoListFailsTheGalleryLoadNamingTheFile) 
         EXPECT_NE(LogLines(log).back().find("5 gifs_jpegs/pic.txt: "), std::string::npos)
             << LogLines(log).back();
         gallery.Unload();
+    }
+    zomel::CloseLog();
+}
+
+// --- what is no file at all
+
+// A FIFO, a link to a device, a folder or a socket in place of a window description, the stock
+// messages, the gallery's list or the string table: none is waited for or read, and what is
+// said names the file and what is there.
+TEST_F(FileBadInputTest, WhatIsNoFileInPlaceOfAProgramFileIsNamedWithWhatItIs) {
+    InstallWindows();
+    for (const char* photo : {"t_1.jpg", "t_2.jpg"})
+        Install(std::string("gifs_jpegs/") + photo, std::string("gifs_jpegs/") + photo);
+    const std::string log = env.Root() + "run.log";
+    ASSERT_TRUE(zomel::OpenLog(log));
+    const std::string description = app_ + "forms/frmDamaged.json";
+    const std::string clipText = app_ + "ClipText.txt";
+    const std::string photoList = app_ + "gifs_jpegs/pic.txt";
+    const std::string strings = app_ + "strings.tsv";
+    const std::string shippedStrings = TestEnvironment::ReadFile(strings);
+    for (const NotAFile& thing : NotAFile::All()) {
+        SCOPED_TRACE(thing.name);
+        for (const std::string& path : {description, clipText, photoList})
+            PutInPlace(thing, path);
+        forms::ReloadWindowDescriptions();
+        const FifoWatchdog watchdog({description, clipText, photoList, strings});
+        host.ClearMessages();
+
+        forms::Form window("frmDamaged");
+        ExpectRefusal([&] { window.Show(); }, vb::err::kPathFileAccess,
+                      "The window description " + description + " " + thing.reason);
+
+        auto& clipList = forms::Instance<zomel::frmClipList>();
+        clipList.Load();
+        EXPECT_EQ(
+            PromptsOf(host),
+            (std::vector<std::string>{"Unable to locate " + clipText + ": it " + thing.reason +
+                                      ".  You may need to reinstall ZOMELBuilder."}));
+        clipList.Unload();
+
+        auto& gallery = forms::Instance<zomel::frmGallery>();
+        gallery.Load();
+        EXPECT_FALSE(gallery.GalleryLoaded);
+        EXPECT_NE(LogLines(log).back().find(photoList + " " + thing.reason), std::string::npos)
+            << LogLines(log).back();
+        gallery.Unload();
+
+        PutInPlace(thing, strings);
+        forms::ReloadStringTable();
+        ExpectRefusal([] { forms::LoadResString(10510); }, vb::err::kResourceNotFound,
+                      "the string table " + strings + " " + thing.reason);
+        fs::remove_all(strings);
+        env.WriteFile("app/strings.tsv", shippedStrings);
+        forms::ReloadStringTable();
     }
     zomel::CloseLog();
 }

@@ -1,5 +1,6 @@
 // Start-up from a damaged installation: the person is told what is missing or damaged, and a
 // program without its main window ends instead of running on unseen.
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "platform/gdi/FontRegistry.h"
 #include "platform/vb/HandledErrors.h"
 #include "tests/core/startup/StartupFixture.h"
+#include "tests/support/NotAFile.h"
 
 using namespace zomel;
 
@@ -50,6 +52,38 @@ TEST_F(DamagedInstall, AnUndamagedCopyStarts) {
     Main();
     EXPECT_TRUE(MainForm->Visible());
     EXPECT_TRUE(host.Messages().empty());
+}
+
+// A FIFO in place of the settings file and a link to a device in place of "Veldo.ini": neither
+// is waited for nor read, the main window shows, and a box names each file with what is there.
+TEST_F(DamagedInstall, ASettingsOrIniFileThatIsNoFileIsNamedAndTheMainWindowShows) {
+    env.UseWindowsFolder();
+    const std::string settings = env.ConfigFolder() + "settings.ini";
+    const std::string ini = env.Root() + "windows/Veldo.ini";
+    for (const NotAFile& thing : NotAFile::All()) {
+        if (std::string(thing.name) == "a FIFO") PutInPlace(thing, settings);
+        if (std::string(thing.name) == "a link to /dev/zero") PutInPlace(thing, ini);
+    }
+    const FifoWatchdog watchdog({settings});
+    Main();
+    EXPECT_TRUE(MainForm->Visible());
+    const std::vector<std::string> boxes = host.MessagePrompts();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0], "The INI file " + ini +
+                            " is a character device, not a file: DebugLevel and Logfile are taken "
+                            "as not set.");
+    EXPECT_EQ(boxes[1],
+              "The settings file " + settings +
+                  " is a FIFO (a named pipe), not a file. The program goes on without the settings "
+                  "it holds; changes are kept and saved once the file can be read.");
+    // The log has each once.
+    const std::vector<std::string> lines = LogLines(MainForm->LogPath);
+    for (const std::string& said :
+         {ini + " is a character device", settings + " is a FIFO (a named pipe)"})
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const std::string& line) { return Contains(line, said); }),
+                  1)
+            << said;
 }
 
 TEST_F(DamagedInstall, AMissingMainWindowDescriptionIsNamed) {
@@ -216,6 +250,17 @@ TEST_F(MissingLedFonts, AFontFileCutOffIsNamedDamagedAndTheLogSaysWhere) {
     EXPECT_EQ(LoggedLinesNaming("the file is cut off"), 1u);
     EXPECT_FALSE(gdi::FontRegistry::Instance().IsLedFace("VELDO 5x7"))
         << "its lines are drawn in the fallback face, as for a missing file";
+}
+
+TEST_F(MissingLedFonts, AFontGivingACodeTwiceIsNamedDamagedAndTheLogSaysWhichCode) {
+    const std::string file = app + "fonts/veldo-5x7.bdf";
+    StartWithDamaged5x7(TestEnvironment::ReadFile(std::string(ZOMEL_SOURCE_DIR) +
+                                                  "/tests/data/bad-inputs/fonts/"
+                                                  "veldo-5x7-encoding-given-twice.bdf"));
+    EXPECT_EQ(LoggedLinesNaming(file + " is passed over: characters 34 and 36 both have "
+                                       "ENCODING 67"),
+              1u);
+    EXPECT_FALSE(gdi::FontRegistry::Instance().IsLedFace("VELDO 5x7"));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(GalleryTest, AMissingFolderFailsTheLoadWithOneLogRecord) {
     ExpectFailedLoad();
     zomel::CloseLog();
     std::string text = TestEnvironment::ReadFile(log);
-    EXPECT_EQ(text, "\"76 Path not found\"\r\n");
+    EXPECT_EQ(text, "\"76 Path not found: " + env.Root() + "app/gifs_jpegs/pic.txt\"\r\n");
 }
 
 TEST_F(GalleryTest, ABadPhotoListFailsTheLoadBeforeAnythingIsShown) {

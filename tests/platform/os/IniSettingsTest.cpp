@@ -14,6 +14,7 @@
 #include "platform/os/SettingsStore.h"
 #include "tests/platform/os/TempHome.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/NotAFile.h"
 #include "tests/support/OtherCopyHolding.h"
 
 using namespace os;
@@ -115,10 +116,51 @@ TEST_F(Settings, AFileThatCannotBeReadIsNamedAndNotReplaced) {
     const std::string path = ConfigFolder() + "settings.ini";
     std::filesystem::create_directories(path + "/kept");  // its place is not a file
     EXPECT_EQ(GetSetting("App", "Sec", "Key", "default"), "default");
-    const vb::ErrObject error = RaisedError([] { SaveSetting("App", "Sec", "Key", "v"); });
-    EXPECT_EQ(error.Number, vb::err::kPathFileAccess);
-    EXPECT_EQ(error.Description, "Path/File access error: " + path);
+    EXPECT_EQ(ErrorNumber([] { SaveSetting("App", "Sec", "Key", "v"); }), 0);
     EXPECT_TRUE(std::filesystem::exists(path + "/kept"));
+    const vb::ErrObject error = RaisedError([] { DeleteSetting("App", "Sec", ""); });
+    EXPECT_EQ(error.Number, vb::err::kPathFileAccess);
+    EXPECT_EQ(error.Description, "Path/File access error: " + path + " is a folder, not a file");
+    EXPECT_TRUE(std::filesystem::exists(path + "/kept"));
+    // Once it is a file again, the value kept is saved with the next.
+    std::filesystem::remove_all(path);
+    SaveSetting("App", "Sec", "Other", "w");
+    const SettingsStore written = SettingsStore::Parse(ReadAllBytes(path));
+    ASSERT_NE(written.Find("App", "Sec", "Key"), nullptr);
+    EXPECT_EQ(*written.Find("App", "Sec", "Key"), "v");
+}
+
+// A FIFO, a device, a folder or a socket in place of the settings file or an INI file is
+// neither waited for nor read: the values are the defaults, the person is told once which
+// file it is and what is there, and a save keeps its value and leaves the thing as it was.
+TEST_F(Settings, WhatIsNoFileInPlaceOfTheSettingsOrAnIniFileIsToldOnceAndGivesTheDefaults) {
+    std::vector<std::string> notices;
+    SetSettingsNotice([&](const std::string& message) { notices.push_back(message); });
+    ::setenv("ZOMEL_WINDIR", (root_ + "win").c_str(), 1);
+    const std::string settings = ConfigFolder() + "settings.ini";
+    const std::string ini = root_ + "win/Veldo.ini";
+    for (const NotAFile& thing : NotAFile::All()) {
+        SCOPED_TRACE(thing.name);
+        PutInPlace(thing, settings);
+        PutInPlace(thing, ini);
+        const FifoWatchdog watchdog({settings, ini});
+        notices.clear();
+        EXPECT_EQ(GetSetting("App", "Sec", "Key", "default"), "default");
+        EXPECT_EQ(GetSetting("App", "Sec", "Other", "other"), "other");
+        EXPECT_EQ(notices,
+                  std::vector<std::string>{"The settings file " + settings + " " + thing.reason +
+                                           ". The program goes on without the settings "
+                                           "it holds; changes are kept and saved once the "
+                                           "file can be read."});
+        EXPECT_EQ(ErrorNumber([] { SaveSetting("App", "Sec", "Saved", "v"); }), 0);
+        EXPECT_EQ(notices.size(), 1u) << "told once";
+        EXPECT_FALSE(std::filesystem::is_regular_file(settings));
+        EXPECT_EQ(GetPrivateProfileInt("ZomelBuilder", "DebugLevel", 3, "Veldo.ini"), 3);
+        EXPECT_EQ(ProfileFileRefusal("Veldo.ini"), "The INI file " + ini + " " + thing.reason);
+    }
+    std::filesystem::remove_all(ini);
+    EXPECT_EQ(ProfileFileRefusal("Veldo.ini"), "") << "a missing file is no fault";
+    SetSettingsNotice({});
 }
 
 TEST_F(Settings, LeavesNoTemporaryFilesBehind) {

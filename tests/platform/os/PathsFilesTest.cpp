@@ -34,6 +34,7 @@
 #include "tests/support/AnotherUser.h"
 #include "tests/support/DiskFull.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/NotAFile.h"
 #include "tests/support/ScopedUmask.h"
 
 using namespace os;
@@ -214,6 +215,38 @@ TEST_F(Files, BytesRoundTripUnchanged) {
     EXPECT_EQ(ErrorNumber([&] { ReplaceAllBytes(root_ + "no/data.bin", "x"); }),
               vb::err::kPathNotFound);
     EXPECT_EQ(ErrorNumber([&] { ReadAllBytes(root_); }), vb::err::kPathFileAccess);
+}
+
+// A FIFO, a device, a folder or a socket where a file is read is refused at once, named with
+// what it is; a file larger than its reader's bound is refused too, read no further.
+TEST_F(Files, WhatIsNoFileOrTooLargeIsRefusedAtOnceSayingWhatItIs) {
+    std::vector<std::string> fifos;
+    for (const NotAFile& thing : NotAFile::All()) {
+        const std::string path = root_ + "in place of " + thing.name;
+        PutInPlace(thing, path);
+        if (std::string(thing.name) == "a FIFO") fifos.push_back(path);
+    }
+    const FifoWatchdog watchdog(fifos);
+    for (const NotAFile& thing : NotAFile::All()) {
+        SCOPED_TRACE(thing.name);
+        const std::string path = root_ + "in place of " + thing.name;
+        const vb::ErrObject error = RaisedError([&] { ReadAllBytes(path, 1024); });
+        EXPECT_EQ(error.Number, vb::err::kPathFileAccess);
+        EXPECT_EQ(error.Description, "Path/File access error: " + path + " " + thing.reason);
+        ReadRefusal refusal;
+        EXPECT_FALSE(ReadIfPresent(path, 1024, &refusal).has_value());
+        EXPECT_EQ(refusal.reason, thing.reason);
+        EXPECT_FALSE(refusal.Missing());
+        EXPECT_FALSE(ReadHead(path, 10, 1024).has_value());
+    }
+    const std::string large = WriteFile("large.txt", std::string(4097, 'x'));
+    ReadRefusal refusal;
+    EXPECT_FALSE(ReadIfPresent(large, 4096, &refusal).has_value());
+    EXPECT_EQ(refusal.reason, "is larger than 4 KB, more than a file of its kind can be");
+    EXPECT_EQ(ReadHead(large, 10, 8192), std::string(10, 'x'));
+    EXPECT_EQ(ReadIfPresent(large, 4097), std::string(4097, 'x'));
+    EXPECT_FALSE(ReadIfPresent(root_ + "none.txt", 4096, &refusal).has_value());
+    EXPECT_TRUE(refusal.Missing());
 }
 
 TEST_F(Files, AFullDiskLeavesTheOldFileWholeAndSaysWhichFile) {
