@@ -1,6 +1,7 @@
 #include "platform/printer/PrintQueue.h"
 
 #include "platform/os/Shell.h"
+#include "platform/printer/Paper.h"
 
 namespace forms {
 namespace {
@@ -20,11 +21,15 @@ public:
         return end == std::string::npos ? name : name.substr(0, end);
     }
 
-    // "-p" only names the queue; "-d" would make it the person's default as well.
+    // "-p" only names the queue; "-d" would make it the person's default as well.  A driver's
+    // page size comes first; a queue without a driver has its media option.
     std::string DefaultPaper(const std::string& destination) override {
-        auto result = os::RunProgram({"lpoptions", "-p", destination, "-l"});
-        if (!result || result->exitCode != 0) return {};
-        return DefaultPageSize(result->output);
+        auto listing = os::RunProgram({"lpoptions", "-p", destination, "-l"});
+        if (listing && listing->exitCode == 0)
+            if (std::string size = DefaultPageSize(listing->output); !size.empty()) return size;
+        auto options = os::RunProgram({"lpoptions", "-p", destination});
+        if (!options || options->exitCode != 0) return {};
+        return MediaOption(options->output);
     }
 
     bool Submit(const std::string& pdfPath, const std::string& destination,
@@ -52,6 +57,32 @@ std::string DefaultPageSize(std::string_view listing) {
         return std::string(rest.substr(0, rest.find_first_of(" \t\r")));
     }
     return {};
+}
+
+std::string MediaOption(std::string_view options) {
+    constexpr std::string_view kMedia = "media=";
+    size_t at = 0;
+    while ((at = options.find(kMedia, at)) != std::string_view::npos && at > 0 &&
+           options[at - 1] != ' ' && options[at - 1] != '\t')
+        at += kMedia.size();
+    if (at == std::string_view::npos) return {};
+    std::string_view value = options.substr(at + kMedia.size());
+    // A value with blanks is quoted.
+    if (value.starts_with('\'') || value.starts_with('"')) {
+        const char quote = value.front();
+        value.remove_prefix(1);
+        value = value.substr(0, value.find(quote));
+    } else {
+        value = value.substr(0, value.find_first_of(" \t\r\n"));
+    }
+    std::string_view first = value.substr(0, value.find(','));
+    for (std::string_view rest = value; !rest.empty();) {
+        const size_t comma = rest.find(',');
+        const std::string_view part = rest.substr(0, comma);
+        if (PaperNamed(part)) return std::string(part);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return std::string(first);
 }
 
 PrintQueue& CurrentPrintQueue() {

@@ -25,6 +25,11 @@ public:
 // "PageSize/Media Size: Letter *A4 Legal" with a star on the setting in force; "" without one.
 std::string DefaultPageSize(std::string_view listing);
 
+// The paper in a queue's options (`lpoptions -p NAME`), "... media=iso_a0_841x1189mm ...":
+// of the media option's parts ("A4,tray1"), the first that names a known paper, else the
+// first; "" without the option.
+std::string MediaOption(std::string_view options);
+
 // The installed queue, else the system's (CUPS, through lpstat and lp).
 PrintQueue& CurrentPrintQueue();
 // Installs a queue (not owned); nullptr returns to the system's.
