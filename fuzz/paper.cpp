@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string chosen = forms::DefaultPageSize(text);
     if (chosen.find_first_of(" \t\r\n") != std::string::npos) __builtin_trap();
     CheckSane(forms::PaperNamed(chosen));
-    const std::string media = forms::MediaOption(text);
+    const std::string media = forms::PaperOption(text);
     if (media.size() > text.size()) __builtin_trap();
     CheckSane(forms::PaperNamed(media));
     CheckSane(forms::PaperNamed(text));

@@ -76,6 +76,7 @@ paper)
     seed "$(printf '# the paper of this desktop\n\n  a4\n')"
     seed "$(printf 'copies=1 device-uri=ipp://plotter/ipp media=iso_a0_841x1189mm printer-info='"'"'A plotter'"'"'\n')"
     seed "$(printf 'job-sheets=none,none media=tray1,A4,plain sides=one-sided\n')"
+    seed "$(printf 'copies=1 PageSize=Custom.36x1200in media=A4\n')"
     seed "$(printf 'PageSize/Media Size: A0 *w2384h3370 Custom.WIDTHxHEIGHT\n')"
     for name in letter A4.Fullbleed na_legal_8.5x14in iso_a5_148x210mm executive tabloid A0 \
         w2384h3370 w288h432.Fullbleed Custom.36x1200in Custom.612x792 Custom.1x2m \

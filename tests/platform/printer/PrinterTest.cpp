@@ -452,14 +452,21 @@ TEST(PaperTest, NamesOfPapersAndTheQueuesDefault) {
     EXPECT_FALSE(forms::FitsSignDocument(*forms::PaperNamed("Custom.1x2.01m")));
     EXPECT_TRUE(forms::FitsSignDocument(*forms::PaperNamed("Custom.2x2m")));
 
-    // A queue without a driver gives its paper in its options.
-    EXPECT_EQ(forms::MediaOption("copies=1 device-uri=ipp://h/p media=iso_a0_841x1189mm "
+    // A queue without a driver gives its paper in its options, and a custom size a person set
+    // is there too.
+    EXPECT_EQ(forms::PaperOption("copies=1 device-uri=ipp://h/p media=iso_a0_841x1189mm "
                                  "printer-info='A plotter'\n"),
               "iso_a0_841x1189mm");
-    EXPECT_EQ(forms::MediaOption("job-sheets=none,none media=tray1,A4,plain sides=one-sided"),
+    EXPECT_EQ(forms::PaperOption("job-sheets=none,none media=tray1,A4,plain sides=one-sided"),
               "A4");
-    EXPECT_EQ(forms::MediaOption("media='Roll 1' copies=1"), "Roll 1");
-    EXPECT_EQ(forms::MediaOption("pmedia=A4 media-col=x"), "");
+    EXPECT_EQ(forms::PaperOption("media='Roll 1' copies=1"), "Roll 1");
+    EXPECT_EQ(forms::PaperOption("media=A4 PageSize=Custom.36x1200in"), "Custom.36x1200in");
+    EXPECT_EQ(forms::PaperOption("pmedia=A4 media-col=x media"), "");
+    EXPECT_EQ(forms::QueuePaper("A0", "PageSize=Custom.36x1200in"), "A0");
+    EXPECT_EQ(forms::QueuePaper("Custom.WIDTHxHEIGHT", "a=1 PageSize=Custom.36x1200in"),
+              "Custom.36x1200in");
+    EXPECT_EQ(forms::QueuePaper("", "media=iso_a0_841x1189mm"), "iso_a0_841x1189mm");
+    EXPECT_EQ(forms::QueuePaper("Custom.WIDTHxHEIGHT", "copies=1"), "Custom.WIDTHxHEIGHT");
 
     EXPECT_EQ(forms::DefaultPageSize("ColorModel/Color Mode: *Gray RGB\n"
                                      "PageSize/Media Size: Letter *A4 Legal Env10\n"
