@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string media = forms::PaperOption(text);
     if (media.size() > text.size()) __builtin_trap();
     CheckSane(forms::PaperNamed(media));
+    CheckSane(forms::PaperNamed(forms::QueuePaper(chosen, text)));
     CheckSane(forms::PaperNamed(text));
     std::ofstream(PaperFile(), std::ios::binary | std::ios::trunc) << text;
     CheckSane(forms::DesktopPaper());
