@@ -124,13 +124,15 @@ std::string ChooseFolder(std::vector<std::string>& refused) {
     if (named.empty()) return OwnTempFolder(refused);
     int error = WritableFolder(named);
     if (error == 0 && !IsShared(named)) return WithSlash(named);
-    std::string cause = "which is no folder this user can write (" + Cause(named, error) + ")";
+    std::string cause;
     if (error == 0) {
         const std::string own = JoinPath(named, "zomelbuilder-" + std::to_string(::geteuid()));
         error = MakeOwnFolder(own);
         if (error == 0) return WithSlash(own);
         cause = "where " + own + " cannot be made a folder of this user alone (" +
                 Cause(own, error) + ")";
+    } else {
+        cause = "which is no folder this user can write (" + Cause(named, error) + ")";
     }
     refused.push_back("TMPDIR names " + named + ", " + cause);
     return OwnTempFolder(refused);
@@ -145,9 +147,12 @@ std::string ChooseTempFolder(std::string& why) {
     for (const std::string& place : refused)
         why += (why.empty() ? "" : "; ") + place;
     why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
-    why += "; the temporary folder is " + folder;
-    if (RunFolderMade() && WithSlash(RunFolderMade()->path) == folder)
-        why += ", this run's alone: it goes when the run ends";
+    const std::optional<RunFolderState>& run = RunFolderMade();
+    if (!run || WithSlash(run->path) != folder)
+        why += "; the temporary folder is " + folder;
+    else if (run->error == 0)
+        why +=
+            "; the temporary folder is " + folder + ", this run's alone: it goes when the run ends";
     return folder;
 }
 
