@@ -102,7 +102,7 @@ void LoadTexts() {
 }  // namespace
 
 std::string ChooseLogPath(const std::string& logfile, const std::string& tempFolder) {
-    if (logfile.empty()) return tempFolder + "ZB.tmp";
+    if (logfile.empty()) return tempFolder + kLogName;
     // A name with a three-letter extension keeps it; anything else gets ".txt".
     if (vb::Len(logfile) >= 4 && vb::Mid(logfile, vb::Len(logfile) - 3, 1) == ".") return logfile;
     return logfile + ".txt";
@@ -121,12 +121,10 @@ void Main() {
     });
     step([] { ResetOptions(); });
     step([] { LoadTexts(); });
-    // A TMPDIR that is no folder is passed over for one of the user's own, and said once.
-    step([] {
-        std::string passedOver;
-        TempFolder = os::TempFolder(&passedOver);
-        if (!passedOver.empty()) vb::Raise(vb::err::kPathNotFound, passedOver);
-    });
+    // A temporary folder passed over (a TMPDIR that is no folder, a cache folder others may
+    // change) is said once, in a box and in the log, once the log is open.
+    std::string passedOver;
+    step([&] { TempFolder = os::TempFolder(&passedOver); });
     // An INI file that is no file (a FIFO, a device) gives the defaults; it is said once the
     // log is open.
     std::string iniRefusal;
@@ -151,6 +149,9 @@ void Main() {
         });
     });
     step([] { OpenRunLog(*MainForm); });
+    step([&] {
+        if (!passedOver.empty()) vb::Raise(vb::err::kPathNotFound, passedOver);
+    });
     // What the runtime passes over itself (a damaged font, say) is logged from here on.
     step([] { vb::SetHandledErrorSink(LogHandledError); });
     step([] {

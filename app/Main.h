@@ -9,8 +9,11 @@ namespace zomel {
 // the main window behind the splash.
 void Main();
 
+// The log's name in the temporary folder, where no "Logfile" setting names another.
+inline constexpr const char* kLogName = "ZB.tmp";
+
 // The log path start-up chooses for a "Logfile" setting (empty: the temporary folder's
-// "ZB.tmp").
+// kLogName).
 std::string ChooseLogPath(const std::string& logfile, const std::string& tempFolder);
 
 }  // namespace zomel

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "platform/forms/Host.h"
 #include "platform/forms/Instance.h"
+#include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
 #include "platform/qtview/QtHost.h"
 
@@ -23,5 +24,7 @@ int main(int argc, char** argv) {
     forms::ResetInstances();
     forms::SetHost(nullptr);
     os::RemoveRunTempFiles();
+    // A folder made for this run alone goes with it.
+    os::RemoveRunFolder({zomel::kLogName});
     return status;
 }

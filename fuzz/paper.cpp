@@ -1,5 +1,5 @@
-// Paper settings on any bytes: a print queue's option listing and a papersize file give a
-// paper of a sane size, or none.
+// Paper settings on any bytes: a print queue's option listing, its options line and a
+// papersize file give a paper of a sane size, or none.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -45,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string chosen = forms::DefaultPageSize(text);
     if (chosen.find_first_of(" \t\r\n") != std::string::npos) __builtin_trap();
     CheckSane(forms::PaperNamed(chosen));
+    const std::string media = forms::PaperOption(text);
+    if (media.size() > text.size()) __builtin_trap();
+    CheckSane(forms::PaperNamed(media));
+    CheckSane(forms::PaperNamed(forms::QueuePaper(chosen, text)));
     CheckSane(forms::PaperNamed(text));
     std::ofstream(PaperFile(), std::ios::binary | std::ios::trunc) << text;
     CheckSane(forms::DesktopPaper());

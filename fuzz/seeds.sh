@@ -74,7 +74,13 @@ paper)
     seed "$(printf 'ColorModel/Color Mode: *Gray RGB\nPageSize/Media Size: Letter *A4 Legal\nPageRegion/PageRegion: *Letter A4\n')"
     seed "$(printf 'PageSize/Page Size: *iso_a4_210x297mm na_letter_8.5x11in\r\n')"
     seed "$(printf '# the paper of this desktop\n\n  a4\n')"
-    for name in letter A4.Fullbleed na_legal_8.5x14in iso_a5_148x210mm executive tabloid; do seed "$name"; done
+    seed "$(printf 'copies=1 device-uri=ipp://plotter/ipp media=iso_a0_841x1189mm printer-info='"'"'A plotter'"'"'\n')"
+    seed "$(printf 'job-sheets=none,none media=tray1,A4,plain sides=one-sided\n')"
+    seed "$(printf 'copies=1 PageSize=Custom.36x1200in media=A4\n')"
+    seed "$(printf 'PageSize/Media Size: A0 *w2384h3370 Custom.WIDTHxHEIGHT\n')"
+    for name in letter A4.Fullbleed na_legal_8.5x14in iso_a5_148x210mm executive tabloid A0 \
+        w2384h3370 w288h432.Fullbleed Custom.36x1200in Custom.612x792 Custom.1x2m \
+        roll_max_36x1200in; do seed "$name"; done
     ;;
 photo_list) cp "$res/gifs_jpegs/pic.txt" "$bad"/gallery/* "$out/" ;;
 rtf_document) cp "$res"/*.hms "$res/Header.inc" "$bad"/rtf/* "$out/" ;;

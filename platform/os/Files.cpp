@@ -22,6 +22,7 @@
 #include "platform/os/Descriptor.h"
 #include "platform/os/KeptAttributes.h"
 #include "platform/os/Leftovers.h"
+#include "platform/os/PrivateGroup.h"
 #include "platform/vb/Error.h"
 
 namespace os {
@@ -501,11 +502,13 @@ std::string WhyNoFolder(const std::string& path, int error) {
 
 int MakeOwnFolder(const std::string& folder) {
     // In a folder another user may change, the folder checked here could be swapped later;
-    // a shared one such as /tmp keeps each entry its owner's (the sticky bit).
+    // a shared one such as /tmp keeps each entry its owner's (the sticky bit), and one that
+    // only the user's private group may also write is the user's.
     struct stat parent {};
     if (::stat(ParentOf(folder).c_str(), &parent) != 0) return errno;
     if ((parent.st_uid != ::geteuid() && parent.st_uid != 0) ||
-        ((parent.st_mode & 022) != 0 && (parent.st_mode & S_ISVTX) == 0))
+        ((parent.st_mode & 022) != 0 && (parent.st_mode & S_ISVTX) == 0 &&
+         !OnlyThisUserMayWrite(parent)))
         return EPERM;
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
     // Opened without following a link, so that what is checked is what is used.
@@ -518,7 +521,7 @@ int MakeOwnFolder(const std::string& folder) {
     }
     if (::fstat(opened.Get(), &info) != 0) return errno;
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return EPERM;
-    if ((info.st_mode & 077) != 0 && ::fchmod(opened.Get(), 0700) != 0) return errno;
+    if ((info.st_mode & 0777) != 0700 && ::fchmod(opened.Get(), 0700) != 0) return errno;
     return 0;
 }
 

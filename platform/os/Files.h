@@ -105,7 +105,8 @@ std::string WhyNoFolder(const std::string& path, int error);
 // folder of this user, then closes it to everyone else.  Refuses (EPERM, ELOOP) a link,
 // anything but a folder owned by this user, and a folder in a parent that another user may
 // change (one neither this user's nor the system's, or writable by others without the sticky
-// bit).  0 on success, else the errno.
+// bit, unless only the user's private group may: OnlyThisUserMayWrite).  0 on success, else
+// the errno.
 int MakeOwnFolder(const std::string& folder);
 
 }  // namespace os

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/os/Files.h"
+#include "platform/os/PrivateGroup.h"
 
 namespace os {
 namespace {
@@ -40,56 +42,117 @@ int WritableFolder(const std::string& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
-// A fresh folder for this run alone, when no lasting one can be had.  When not even that can be
-// made, the shared /tmp is still not taken: the files the run then fails to make are named in
-// their messages.
-const std::string& RunFolder() {
-    static const std::string folder = [] {
-        std::string pattern = "/tmp/zomelbuilder-XXXXXX";
-        [[maybe_unused]] const char* made = ::mkdtemp(pattern.data());
-        return pattern;
-    }();
-    return folder;
+// A fresh folder for this run alone, when no lasting one can be had; nothing until one was
+// asked for.  When not even that can be made, the shared /tmp is still not taken: the files
+// the run then fails to make are named in their messages, and `error` says why.
+struct RunFolderState {
+    std::string path;
+    int error = 0;
+};
+std::optional<RunFolderState>& RunFolderMade() {
+    static std::optional<RunFolderState> made;
+    return made;
+}
+const RunFolderState& RunFolder() {
+    std::optional<RunFolderState>& made = RunFolderMade();
+    if (!made) {
+        made.emplace();
+        made->path = "/tmp/zomelbuilder-XXXXXX";
+        if (!::mkdtemp(made->path.data())) made->error = errno;
+    }
+    return *made;
+}
+
+// Makes the missing folders of `path` with mode 0700 whatever the umask, as the XDG base
+// directory rules ask for a missing one: a folder made for the user is the user's alone.
+void MakePrivateFolders(const std::string& path) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::path(path)) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0)
+            ::chmod(made.c_str(), 0700);
+        else if (errno != EEXIST)
+            return;
+    }
+}
+
+// The cause of a folder refused as not the user's own, for a message.
+std::string Cause(const std::string& folder, int error) {
+    std::string cause = std::strerror(error);
+    if (error != EPERM) return cause;
+    const std::string parent = std::filesystem::path(folder).parent_path().string();
+    struct stat info {};
+    if (::stat(parent.c_str(), &info) == 0 && (info.st_mode & 022) != 0 &&
+        (info.st_mode & S_ISVTX) == 0 && !OnlyThisUserMayWrite(info))
+        return cause + ": other users may write " + parent;
+    return cause + ": it is not this user's";
 }
 
 // The temporary folder belongs to its user, as on the original platform: a fixed name such as
 // the log's in a folder every local user can write would be the first user's, or a place to
-// plant a link.  It lasts across runs, so that the last run's log can be found.
-std::string OwnTempFolder() {
+// plant a link.  It lasts across runs, so that the last run's log can be found.  Each folder
+// passed over goes into `refused` with its cause.
+std::string OwnTempFolder(std::vector<std::string>& refused) {
     std::string cache = Environment("XDG_CACHE_HOME");
     if (cache.empty() || cache.front() != '/') cache = JoinPath(HomeFolder(), ".cache");
     for (const std::string& folder :
          {JoinPath(cache, "zomelbuilder"), "/tmp/zomelbuilder-" + std::to_string(::geteuid())}) {
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), ignored);
-        if (MakeOwnFolder(folder) == 0) return WithSlash(folder);
+        MakePrivateFolders(std::filesystem::path(folder).parent_path());
+        const int error = MakeOwnFolder(folder);
+        if (error == 0) return WithSlash(folder);
+        refused.push_back("the folder " + folder + " cannot be made a folder of this user alone (" +
+                          Cause(folder, error) + ")");
     }
-    return WithSlash(RunFolder());
+    const RunFolderState& run = RunFolder();
+    if (run.error != 0)
+        refused.push_back("no folder of this run's own can be made in /tmp (" +
+                          std::string(std::strerror(run.error)) + ")");
+    return WithSlash(run.path);
 }
 
 // A folder that other users may write (the shared /tmp, say) gets a folder of this user's own
 // inside it: a fixed name such as the log's would otherwise be the first user's.
 bool IsShared(const std::string& folder) {
     struct stat info {};
-    return ::stat(folder.c_str(), &info) != 0 || info.st_uid != ::geteuid() ||
-           (info.st_mode & 022) != 0;
+    return ::stat(folder.c_str(), &info) != 0 || !OnlyThisUserMayWrite(info);
 }
 
-std::string ChooseTempFolder(std::string& why) {
+// TMPDIR when it is the user's, else a folder of the user's own; `refused` gets what was
+// passed over and why.
+std::string ChooseFolder(std::vector<std::string>& refused) {
     const std::string named = Environment("TMPDIR");
-    if (named.empty()) return OwnTempFolder();
+    if (named.empty()) return OwnTempFolder(refused);
     int error = WritableFolder(named);
     if (error == 0 && !IsShared(named)) return WithSlash(named);
-    std::string cause = "which is no folder this user can write";
+    std::string cause;
     if (error == 0) {
         const std::string own = JoinPath(named, "zomelbuilder-" + std::to_string(::geteuid()));
         error = MakeOwnFolder(own);
         if (error == 0) return WithSlash(own);
-        cause = "where " + own + " cannot be made a folder of this user alone";
+        cause = "where " + own + " cannot be made a folder of this user alone (" +
+                Cause(own, error) + ")";
+    } else {
+        cause = "which is no folder this user can write (" + Cause(named, error) + ")";
     }
-    std::string folder = OwnTempFolder();
-    why = "TMPDIR names " + named + ", " + cause + " (" + std::strerror(error) +
-          "); the temporary folder is " + folder;
+    refused.push_back("TMPDIR names " + named + ", " + cause);
+    return OwnTempFolder(refused);
+}
+
+// The folder, and in `why` each place passed over with its cause and where the files go
+// instead.
+std::string ChooseTempFolder(std::string& why) {
+    std::vector<std::string> refused;
+    const std::string folder = ChooseFolder(refused);
+    if (refused.empty()) return folder;
+    for (const std::string& place : refused)
+        why += (why.empty() ? "" : "; ") + place;
+    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    const std::optional<RunFolderState>& run = RunFolderMade();
+    if (!run || WithSlash(run->path) != folder)
+        why += "; the temporary folder is " + folder;
+    else if (run->error == 0)
+        why +=
+            "; the temporary folder is " + folder + ", this run's alone: it goes when the run ends";
     return folder;
 }
 
@@ -132,6 +195,14 @@ std::string TempFolder(std::string* passedOver) {
     }
     if (passedOver) *passedOver = chosen.why;
     return chosen.folder;
+}
+
+void RemoveRunFolder(std::initializer_list<std::string_view> names) {
+    const std::optional<RunFolderState>& made = RunFolderMade();
+    if (!made || made->error != 0) return;
+    for (std::string_view name : names)
+        ::unlink(JoinPath(made->path, std::string(name)).c_str());
+    ::rmdir(made->path.c_str());
 }
 
 std::string SaveFolder() {

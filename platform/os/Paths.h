@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where the Windows places are on Linux.  Each can be overridden through the environment,
@@ -20,11 +22,18 @@ std::string ConfigFolder();
 // The temporary folder: $TMPDIR when it is a folder of this user's that no other user may
 // write; in one that others may write (the shared /tmp, say), a folder of this user's own in it,
 // $TMPDIR/zomelbuilder-<uid>/; else a folder of the user's own that lasts across runs,
-// ${XDG_CACHE_HOME:-$HOME/.cache}/zomelbuilder/, else /tmp/zomelbuilder-<uid>/ (each made with
-// mode 0700 and passed over when it is a link or not a folder of this user), else a fresh
-// folder for the run.  When $TMPDIR is set but passed over, `passedOver` gets a sentence naming
-// it, the cause and the folder taken instead.  Chosen once for the environment the run has.
+// ${XDG_CACHE_HOME:-$HOME/.cache}/zomelbuilder/, else /tmp/zomelbuilder-<uid>/, else a fresh
+// folder for the run, /tmp/zomelbuilder-XXXXXX/, which RemoveRunFolder removes.  Each is made
+// with mode 0700 whatever the umask (and the missing folders above the cache folder too), and
+// passed over when it is a link or not a folder of this user, or lies in a folder another user
+// may change; a folder that only the user's private group may also write is the user's
+// (OnlyThisUserMayWrite).  When a place is passed over, `passedOver` gets a sentence naming
+// each, its cause, and the folder taken instead.  Chosen once for the environment the run has.
 std::string TempFolder(std::string* passedOver = nullptr);
+
+// Removes the files `names` from the run's fresh folder, where TempFolder had to make one, and
+// the folder once nothing else is in it (a printout kept there for the person keeps it).
+void RemoveRunFolder(std::initializer_list<std::string_view> names);
 
 // ${XDG_DOCUMENTS_DIR:-$HOME/Documents}/ZomelBuilder/: where the program saves what a person
 // asked for (printouts without a printer, saved pictures); made on first use.

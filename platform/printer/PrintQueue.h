@@ -25,6 +25,16 @@ public:
 // "PageSize/Media Size: Letter *A4 Legal" with a star on the setting in force; "" without one.
 std::string DefaultPageSize(std::string_view listing);
 
+// The paper in a queue's options (`lpoptions -p NAME`), "... media=iso_a0_841x1189mm ...": the
+// PageSize option a person set, else of the media option's parts ("A4,tray1") the first that
+// names a known paper, else its first; "" without either.
+std::string PaperOption(std::string_view options);
+
+// The paper a queue prints on: its default page size where that is a known paper, else the
+// paper of its options, else the page size as named.  A custom size the listing gives as
+// "Custom.WIDTHxHEIGHT" is sized only in the options.
+std::string QueuePaper(const std::string& pageSize, std::string_view options);
+
 // The installed queue, else the system's (CUPS, through lpstat and lp).
 PrintQueue& CurrentPrintQueue();
 // Installs a queue (not owned); nullptr returns to the system's.

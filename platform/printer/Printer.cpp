@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kPointsPerInch = 72.0;
-constexpr double kTwipsPerPixel = kTwipsPerInch / PrinterObject::kDpi;
+constexpr double kPointsPerMillimetre = kPointsPerInch / 25.4;
 
 // A name in the save folder that no file has yet: "Printout 1.pdf", "Printout 2.pdf", ...
 std::string FreeSaveName() {
@@ -53,6 +53,33 @@ std::string KeepUnsaved(const std::string& pdfPath) {
     return pdfPath;
 }
 
+std::string InMillimetres(const Paper& paper) {
+    return std::to_string(std::lround(paper.widthPoints / kPointsPerMillimetre)) + " x " +
+           std::to_string(std::lround(paper.heightPoints / kPointsPerMillimetre)) + " mm";
+}
+
+// The desktop's paper, or US letter where it names none a sign document fits on.
+Paper DesktopOrLetter(std::string& described) {
+    std::optional<Paper> desktop = DesktopPaper();
+    if (desktop && FitsSignDocument(*desktop)) {
+        described = "the desktop's paper, " + InMillimetres(*desktop);
+        return *desktop;
+    }
+    described = "US letter paper, " + InMillimetres(kLetterPaper);
+    return kLetterPaper;
+}
+
+// Why the paper `destination` names is not taken, and what is instead.
+std::string PaperNotTaken(const std::string& destination, const std::string& named,
+                          const std::optional<Paper>& given, const std::string& instead) {
+    const std::string printer = "The printer " + destination;
+    const std::string why =
+        given ? printer + " prints on paper of " + InMillimetres(*given) +
+                    ", larger than any sign document needs"
+              : printer + " names its paper \"" + named + "\", a size this program does not know";
+    return why + ". This printout is on " + instead + ".";
+}
+
 }  // namespace
 
 // The queue the document goes to decides, as the dialog chose it or by default; a document
@@ -61,11 +88,25 @@ const Paper& PrinterObject::DocumentPaper() const {
     if (paper_) return *paper_;
     PrintQueue& queue = CurrentPrintQueue();
     const std::string destination = chosen_ ? chosen_->queue : queue.DefaultDestination();
-    std::optional<Paper> paper;
-    if (!destination.empty()) paper = PaperNamed(queue.DefaultPaper(destination));
-    if (!paper) paper = DesktopPaper();
-    paper_ = paper.value_or(kLetterPaper);
+    const std::string named = destination.empty() ? "" : queue.DefaultPaper(destination);
+    const std::optional<Paper> given = PaperNamed(named);
+    if (given && FitsSignDocument(*given)) return paper_.emplace(*given);
+    std::string instead;
+    paper_ = DesktopOrLetter(instead);
+    if (!named.empty()) MsgBox(PaperNotTaken(destination, named, given, instead), vbInformation);
     return *paper_;
+}
+
+int PrinterObject::Dpi() const {
+    const Paper& paper = DocumentPaper();
+    const double squareInches =
+        paper.widthPoints / kPointsPerInch * (paper.heightPoints / kPointsPerInch);
+    const double fitting = std::floor(std::sqrt(kMostPagePixels / squareInches));
+    return static_cast<int>(std::clamp(fitting, 1.0, static_cast<double>(kDpi)));
+}
+
+double PrinterObject::TwipsPerPixel() const {
+    return kTwipsPerInch / Dpi();
 }
 
 Paper PrinterObject::PageSize() const {
@@ -115,7 +156,7 @@ double PrinterObject::TwipsPerUnit() const {
         case kPoints:
             return kTwipsPerInch / kPointsPerInch;
         case kPixels:
-            return kTwipsPerPixel;
+            return TwipsPerPixel();
         case kInches:
             return kTwipsPerInch;
         case kMillimeters:
@@ -136,13 +177,13 @@ vb::Single PrinterObject::ScaleHeight() const {
 }
 
 int PrinterObject::ToPixels(vb::Single units) const {
-    return static_cast<int>(std::lround(units * TwipsPerUnit() / kTwipsPerPixel));
+    return static_cast<int>(std::lround(units * TwipsPerUnit() / TwipsPerPixel()));
 }
 
 gdi::Font PrinterObject::DeviceFont() const {
     // The raster layer sizes fonts for the screen; the page has more dots to the inch.
     gdi::Font font = font_;
-    font.points = font_.points * kDpi / gdi::kScreenDpi;
+    font.points = font_.points * Dpi() / gdi::kScreenDpi;
     return font;
 }
 
@@ -161,7 +202,7 @@ vb::Single PrinterObject::TextWidth(std::string_view text) {
     gdi::Bitmap scratch;
     gdi::DeviceContext dc(scratch);
     dc.SelectObject(DeviceFont());
-    return static_cast<vb::Single>(dc.TextExtentA(vb::ToWindows1252(text)).cx * kTwipsPerPixel /
+    return static_cast<vb::Single>(dc.TextExtentA(vb::ToWindows1252(text)).cx * TwipsPerPixel() /
                                    TwipsPerUnit());
 }
 
@@ -170,7 +211,7 @@ vb::Single PrinterObject::TextHeight(std::string_view text) {
     gdi::DeviceContext dc(scratch);
     dc.SelectObject(DeviceFont());
     int height = dc.TextExtentA(vb::ToWindows1252(text.empty() ? "X" : text)).cy;
-    return static_cast<vb::Single>(height * kTwipsPerPixel / TwipsPerUnit());
+    return static_cast<vb::Single>(height * TwipsPerPixel() / TwipsPerUnit());
 }
 
 void PrinterObject::PaintPicture(const gdi::Picture& picture, vb::Single x, vb::Single y,
@@ -179,7 +220,7 @@ void PrinterObject::PaintPicture(const gdi::Picture& picture, vb::Single x, vb::
     gdi::Bitmap& page = PageDC().Surface();
     if (source.Empty()) return;
     // The picture's own size is its size on screen.
-    double ownScale = static_cast<double>(kDpi) / gdi::kScreenDpi;
+    double ownScale = static_cast<double>(Dpi()) / gdi::kScreenDpi;
     int left = ToPixels(x);
     int top = ToPixels(y);
     int w = width < 0 ? static_cast<int>(std::lround(source.Width() * ownScale)) : ToPixels(width);
@@ -212,8 +253,8 @@ void PrinterObject::Print(std::string_view text) {
 }
 
 void PrinterObject::AddPage() {
-    pages_.emplace_back(static_cast<int>(WidthInches() * kDpi),
-                        static_cast<int>(HeightInches() * kDpi), gdi::kWhite);
+    pages_.emplace_back(static_cast<int>(WidthInches() * Dpi()),
+                        static_cast<int>(HeightInches() * Dpi()), gdi::kWhite);
     texts_.emplace_back();
     dc_.emplace(pages_.back());
 }

@@ -25,10 +25,16 @@ struct PrintOutcome {
 // The printer object: pages drawn with the raster layer at Dpi dots per inch, positioned in the
 // scale mode's units, and sent as one PDF document at EndDoc.  Drawing starts a document;
 // NewPage starts another page.  The paper is the one the document's print queue gives, else
-// the desktop's, else US letter; a document keeps the paper it was started on.
+// the desktop's, else US letter; a document keeps the paper it was started on.  Paper that the
+// program does not know, or with a side longer than any sign document needs, is not taken: the
+// person is told, and the document is on the desktop's paper.
 class PrinterObject {
 public:
+    // The resolution of a page, lower on large paper so that a page stays within
+    // kMostPagePixels.
     static constexpr int kDpi = 200;
+    static constexpr double kMostPagePixels = 16e6;
+    int Dpi() const;
     // The name each spooled document starts with in the temporary folder.
     static constexpr const char* kSpoolStem = "zomel-print-";
     // Scale modes.
@@ -76,7 +82,7 @@ public:
     void NewPage();
     // The page being drawn, 1-based; 0 when no document is open.
     vb::Integer Page() const { return static_cast<vb::Integer>(pages_.size()); }
-    // The pages drawn so far, in pixels at Dpi.
+    // The pages drawn so far, in pixels at Dpi().
     const std::vector<gdi::Bitmap>& Pages() const { return pages_; }
 
     // The printer dialog for the next document, named `documentName`: the default print queue
@@ -96,6 +102,7 @@ private:
     const Paper& DocumentPaper() const;
     Paper PageSize() const;  // as the orientation turns the paper
     double TwipsPerUnit() const;
+    double TwipsPerPixel() const;
     double WidthInches() const;
     double HeightInches() const;
     int ToPixels(vb::Single units) const;

@@ -19,6 +19,7 @@
 #include "tests/core/startup/StartupFixture.h"
 #include "tests/support/OtherCopyHolding.h"
 #include "tests/support/ProgramData.h"
+#include "tests/support/ScopedUmask.h"
 
 using namespace zomel;
 
@@ -119,8 +120,8 @@ TEST_F(StartupTest, AnUnopenableLogFallsBackToTheDefaultAndSaysSo) {
     EXPECT_NE(lines[0].find("had error number [75]"), std::string::npos);
 }
 
-// The next step of start-up would look for the old log in it; the person is told once, and the
-// run's log is in the user's own temporary folder instead.
+// The next step of start-up would look for the old log in it; the person is told once, in a
+// box and in the log, and the run's log is in the user's own temporary folder instead.
 TEST_F(StartupTest, ATmpdirThatIsNoFolderIsPassedOverAndNamedOnce) {
     const std::string named = env.Root() + "gone";
     ::setenv("TMPDIR", named.c_str(), 1);
@@ -134,6 +135,26 @@ TEST_F(StartupTest, ATmpdirThatIsNoFolderIsPassedOverAndNamedOnce) {
               std::string::npos)
         << host.Messages()[0].prompt;
     EXPECT_NE(host.Messages()[0].prompt.find("the temporary folder is " + own), std::string::npos);
+    // The log says it too.
+    const std::vector<std::string> lines = LogLines(MainForm->LogPath);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("TMPDIR names " + named + ", which is no folder this user can write"),
+              std::string::npos)
+        << lines[0];
+}
+
+// A desktop that gives each user a private group starts programs with umask 002: the log is
+// in the user's cache folder all the same, and nothing is said.
+TEST_F(StartupTest, UnderAGroupUmaskTheLogIsInTheCacheFolder) {
+    ::unsetenv("TMPDIR");
+    {
+        ScopedUmask group(002);
+        Main();
+    }
+    EXPECT_EQ(MainForm->LogPath, env.Root() + "home/.cache/zomelbuilder/ZB.tmp");
+    EXPECT_TRUE(std::filesystem::exists(MainForm->LogPath));
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(ScopedUmask::ModeOf(env.Root() + "home/.cache"), 0700u);
 }
 
 TEST(LogPath, RulesForTheLogfileSetting) {

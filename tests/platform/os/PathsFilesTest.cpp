@@ -3,7 +3,10 @@
 #include <limits.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <pwd.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -22,16 +25,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
 #include <vector>
 
 #include "platform/os/Files.h"
 #include "platform/os/Paths.h"
+#include "platform/os/PrivateGroup.h"
 #include "platform/os/Settings.h"
 #include "platform/os/TempFiles.h"
 #include "platform/os/TextChannel.h"
 #include "tests/platform/os/TempHome.h"
 #include "tests/support/AnotherUser.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DiskFull.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/NotAFile.h"
@@ -157,6 +164,102 @@ TEST_F(Paths, AFolderThatCannotBeMadeIsNamedWithItsCause) {
     EXPECT_EQ(settings.Description, "Path not found: the folder " + file +
                                         "/zomelbuilder/ cannot be made: " + file +
                                         " is a file, not a folder");
+}
+
+// Under the umask of a desktop that gives each user a private group, the folders made for the
+// temporary folder are the user's alone all the same, and a cache folder of the user's that
+// only the private group may also write is the user's.  One that another group may write is
+// passed over, and said.
+TEST_F(Paths, UnderAGroupUmaskTheCacheFolderIsTheUsersAndAFallBackIsSaid) {
+    ::unsetenv("TMPDIR");
+    const std::string cache = root_ + "home/.cache";
+    std::string why = "unset";
+    {
+        ScopedUmask group(002);
+        EXPECT_EQ(TempFolder(&why), cache + "/zomelbuilder/");
+    }
+    EXPECT_EQ(why, "");
+    ExpectOwnFolder(root_ + "home");
+    ExpectOwnFolder(cache);
+    ExpectOwnFolder(cache + "/zomelbuilder");
+
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::string own = root_ + "own-group";
+    ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(own.c_str(), ::geteuid(), user->pw_gid), 0);
+    ASSERT_EQ(::chmod(own.c_str(), 0770), 0);
+    ::setenv("XDG_CACHE_HOME", own.c_str(), 1);
+    // Root's group on Debian has no other member; so has each user's under the private-group
+    // scheme.
+    if (::geteuid() == 0 || IsPrivateGroup(user->pw_gid)) {
+        EXPECT_TRUE(IsPrivateGroup(user->pw_gid));
+        EXPECT_EQ(TempFolder(&why), own + "/zomelbuilder/");
+        EXPECT_EQ(why, "");
+    }
+    // A group the user shares with others, or is no member of, opens the folder to them.
+    const gid_t other = ::geteuid() == 0 ? 65534 : user->pw_gid + 1;
+    EXPECT_FALSE(IsPrivateGroup(other));
+    const std::string shared = root_ + "shared-group";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    if (::chown(shared.c_str(), ::geteuid(), other) == 0) {
+        ASSERT_EQ(::chmod(shared.c_str(), 0770), 0);
+        ::setenv("XDG_CACHE_HOME", shared.c_str(), 1);
+        const std::string taken = TempFolder(&why);
+        EXPECT_EQ(taken, "/tmp/zomelbuilder-" + std::to_string(::geteuid()) + "/");
+        EXPECT_EQ(why, "The folder " + shared +
+                           "/zomelbuilder cannot be made a folder of this user alone (" +
+                           std::strerror(EPERM) + ": other users may write " + shared +
+                           "); the temporary folder is " + taken);
+    }
+}
+
+// Where neither lasting place can be had, the run's own folder is said, and it goes when the
+// run ends; a printout kept there for the person keeps it.
+TEST_F(Paths, AFolderForTheRunAloneIsSaidAndGoesWithTheRun) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a /tmp of the test's own needs root";
+    // In a /tmp of the child's own, where both places are planted links.
+    const std::string planted = "/tmp/planted";
+    const std::optional<std::string> report = RunInChild([&](std::string& said) {
+        const std::string uid = std::to_string(::geteuid());
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 ||
+            ::mkdir(planted.c_str(), 0700) != 0 || ::mkdir("/tmp/elsewhere", 0700) != 0 ||
+            ::symlink("/tmp/elsewhere", (planted + "/zomelbuilder").c_str()) != 0 ||
+            ::symlink("/tmp/elsewhere", ("/tmp/zomelbuilder-" + uid).c_str()) != 0)
+            return 2;
+        ::unsetenv("TMPDIR");
+        ::setenv("XDG_CACHE_HOME", planted.c_str(), 1);
+        std::string why;
+        const std::string folder = TempFolder(&why);
+        said = folder + "\n" + why + "\n";
+        said += std::to_string(ScopedUmask::ModeOf(folder)) + "\n";
+        std::ofstream(folder + "ZB.tmp") << "the log";
+        std::ofstream(folder + "Unsaved printout.pdf") << "kept";
+        RemoveRunFolder({"ZB.tmp"});
+        said += std::to_string(std::filesystem::exists(folder + "Unsaved printout.pdf")) +
+                std::to_string(std::filesystem::exists(folder + "ZB.tmp"));
+        std::filesystem::remove(folder + "Unsaved printout.pdf");
+        RemoveRunFolder({"ZB.tmp"});
+        said += std::to_string(std::filesystem::exists(folder)) + "\n";
+        return 0;
+    });
+    ASSERT_TRUE(report) << "the child with a /tmp of its own did not end well";
+    const std::string& said = *report;
+    const std::string folder = said.substr(0, said.find('\n'));
+    EXPECT_TRUE(std::regex_match(folder, std::regex("/tmp/zomelbuilder-[A-Za-z0-9]{6}/"))) << said;
+    const std::string uid = std::to_string(::geteuid());
+    EXPECT_NE(said.find("\nThe folder " + planted +
+                        "/zomelbuilder cannot be made a folder of this user alone (" +
+                        std::strerror(ELOOP) + "); the folder /tmp/zomelbuilder-" + uid +
+                        " cannot be made a folder of this user alone (" + std::strerror(ELOOP) +
+                        "); the temporary folder is " + folder +
+                        ", this run's alone: it goes when the run ends\n"),
+              std::string::npos)
+        << said;
+    // Made 0700; the log went at the end, the printout kept the folder until it went too.
+    EXPECT_NE(said.find("\n" + std::to_string(0700) + "\n100\n"), std::string::npos) << said;
 }
 
 TEST_F(Paths, ProgramFolderIsTheExecutablesFolder) {

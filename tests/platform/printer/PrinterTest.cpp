@@ -380,13 +380,93 @@ TEST_F(PrinterTest, ThePaperIsTheQueuesElseTheDesktops) {
     EXPECT_FLOAT_EQ(printer.Width(), 148 / 25.4 * 1440);
 }
 
+// A page of large paper stays within its bound at a lower resolution; paper that no sign
+// document needs, or that the program does not know, gives way to the desktop's, and the
+// person is told.
+TEST_F(PrinterTest, LargePaperKeepsAPageBoundedAndARollGivesWayToTheDesktops) {
+    constexpr double kA4Width = 210 / 25.4 * 1440;
+    ScopedVariable a4("PAPERSIZE", "a4");
+    FakePrintQueue plotter(env.Root());
+    plotter.paper = "A0";
+    EXPECT_FLOAT_EQ(printer.Width(), 841 / 25.4 * 1440);
+    printer.Print("on A0");
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    const gdi::Bitmap& page = printer.Pages()[0];
+    EXPECT_LE(double(page.Width()) * page.Height(), forms::PrinterObject::kMostPagePixels);
+    EXPECT_GT(double(page.Width()) * page.Height(), forms::PrinterObject::kMostPagePixels * 0.9);
+    EXPECT_LT(printer.Dpi(), forms::PrinterObject::kDpi);
+    printer.EndDoc();
+    ASSERT_EQ(plotter.keptFiles.size(), 1u);
+    EXPECT_EQ(readers::PdfPageSize(plotter.keptFiles[0]), std::pair(2383.94, 3370.39));
+    EXPECT_EQ(readers::PdfPages(plotter.keptFiles[0]), std::vector<std::string>{"on A0"});
+    EXPECT_TRUE(host.Messages().empty());
+
+    for (const char* roll : {"roll_max_36x1200in", "Custom.100x100in", "iso_x_10000x10000in"}) {
+        host.ClearMessages();
+        plotter.paper = roll;
+        EXPECT_FLOAT_EQ(printer.Width(), kA4Width) << roll;
+        printer.Print("on the desktop's paper");
+        EXPECT_EQ(printer.Dpi(), forms::PrinterObject::kDpi);
+        printer.EndDoc();
+        ASSERT_EQ(host.Messages().size(), 1u) << roll;
+        EXPECT_NE(host.Messages()[0].prompt.find("The printer office prints on paper of "),
+                  std::string::npos)
+            << host.Messages()[0].prompt;
+        EXPECT_NE(host.Messages()[0].prompt.find(
+                      "larger than any sign document needs. This printout is on the desktop's "
+                      "paper, 210 x 297 mm."),
+                  std::string::npos)
+            << host.Messages()[0].prompt;
+    }
+    EXPECT_NE(host.Messages()[0].prompt.find("254000 x 254000 mm"), std::string::npos);
+    EXPECT_EQ(readers::PdfPageSize(plotter.keptFiles.back()), std::pair(595.28, 841.89));
+
+    // A name it does not know is said too; without a desktop paper, the page is US letter.
+    host.ClearMessages();
+    plotter.paper = "Roll.Unnamed";
+    ::setenv("PAPERSIZE", "Custom.3x3m", 1);
+    EXPECT_FLOAT_EQ(printer.Width(), 12240);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].prompt,
+              "The printer office names its paper \"Roll.Unnamed\", a size this program does not "
+              "know. This printout is on US letter paper, 216 x 279 mm.");
+}
+
 TEST(PaperTest, NamesOfPapersAndTheQueuesDefault) {
     EXPECT_EQ(forms::PaperNamed("letter"), forms::kLetterPaper);
     EXPECT_EQ(forms::PaperNamed("A4.Fullbleed"), forms::PaperNamed("a4"));
     EXPECT_EQ(forms::PaperNamed("iso_a4_210x297mm"), forms::PaperNamed("A4"));
     EXPECT_EQ(forms::PaperNamed("na_letter_8.5x11in"), forms::kLetterPaper);
-    for (const char* unknown : {"", "bogus", "iso_a4_0x297mm", "x_8.5x11ft", "iso_x_210x", "_x mm"})
+    for (const char* unknown :
+         {"", "bogus", "iso_a4_0x297mm", "x_8.5x11ft", "iso_x_210x", "_x mm", "w100", "wh", "w0h10",
+          "Custom.", "Custom.1x2yd", "Custom.20000x1in", "roll_x_1x1e9in", "w1hinf"})
         EXPECT_EQ(forms::PaperNamed(unknown), std::nullopt) << unknown;
+    // A driver's names: plain, in points, and custom in a unit or points.
+    EXPECT_EQ(forms::PaperNamed("A0"), forms::PaperNamed("iso_a0_841x1189mm"));
+    EXPECT_EQ(forms::PaperNamed("w2384h3370"), (forms::Paper{2384, 3370}));
+    EXPECT_EQ(forms::PaperNamed("w288h432.Fullbleed"), (forms::Paper{288, 432}));
+    EXPECT_EQ(forms::PaperNamed("Custom.36x1200in"), (forms::Paper{36 * 72, 1200 * 72}));
+    EXPECT_EQ(forms::PaperNamed("Custom.612x792"), forms::kLetterPaper);
+    EXPECT_EQ(forms::PaperNamed("custom.8.5x11IN"), forms::kLetterPaper);
+    EXPECT_EQ(forms::PaperNamed("Custom.1x2m"), forms::PaperNamed("Custom.100x200cm"));
+    EXPECT_FALSE(forms::FitsSignDocument(*forms::PaperNamed("Custom.1x2.01m")));
+    EXPECT_TRUE(forms::FitsSignDocument(*forms::PaperNamed("Custom.2x2m")));
+
+    // A queue without a driver gives its paper in its options, and a custom size a person set
+    // is there too.
+    EXPECT_EQ(forms::PaperOption("copies=1 device-uri=ipp://h/p media=iso_a0_841x1189mm "
+                                 "printer-info='A plotter'\n"),
+              "iso_a0_841x1189mm");
+    EXPECT_EQ(forms::PaperOption("job-sheets=none,none media=tray1,A4,plain sides=one-sided"),
+              "A4");
+    EXPECT_EQ(forms::PaperOption("media='Roll 1' copies=1"), "Roll 1");
+    EXPECT_EQ(forms::PaperOption("media=A4 PageSize=Custom.36x1200in"), "Custom.36x1200in");
+    EXPECT_EQ(forms::PaperOption("pmedia=A4 media-col=x media"), "");
+    EXPECT_EQ(forms::QueuePaper("A0", "PageSize=Custom.36x1200in"), "A0");
+    EXPECT_EQ(forms::QueuePaper("Custom.WIDTHxHEIGHT", "a=1 PageSize=Custom.36x1200in"),
+              "Custom.36x1200in");
+    EXPECT_EQ(forms::QueuePaper("", "media=iso_a0_841x1189mm"), "iso_a0_841x1189mm");
+    EXPECT_EQ(forms::QueuePaper("Custom.WIDTHxHEIGHT", "copies=1"), "Custom.WIDTHxHEIGHT");
 
     EXPECT_EQ(forms::DefaultPageSize("ColorModel/Color Mode: *Gray RGB\n"
                                      "PageSize/Media Size: Letter *A4 Legal Env10\n"
