@@ -1,6 +1,7 @@
 #include "platform/qtview/RangeView.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "platform/forms/RangeControl.h"
+#include "platform/qtview/Convert.h"
 
 namespace qtview {
 namespace {
@@ -109,6 +111,11 @@ UpDownView::UpDownView(forms::Control& control, FormWindow& window) : ViewBase(c
     layout->setSpacing(0);
     up_ = new QToolButton;
     down_ = new QToolButton;
+    // A screen reader names the arrows as Qt names a spin box's steps.
+    up_->setAccessibleName(
+        WithoutMnemonics(QCoreApplication::translate("QAbstractSpinBox", "&Step up")));
+    down_->setAccessibleName(
+        WithoutMnemonics(QCoreApplication::translate("QAbstractSpinBox", "Step &down")));
     for (auto [button, stepsOf] : {std::pair{up_, 1}, std::pair{down_, -1}}) {
         const int steps = stepsOf;  // clang 14 cannot capture a structured binding
         button->setAutoRepeat(true);

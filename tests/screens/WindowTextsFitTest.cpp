@@ -21,9 +21,13 @@
 #include "editor/frmSplash.h"
 #include "editor/frmVELDOInfo.h"
 #include "estimate/frmOrder.h"
+#include "modelspec/frmModelNum.h"
 #include "modelspec/frmSpecChoose.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/Instance.h"
+#include "platform/forms/StringTable.h"
 #include "tests/support/OnScreenRun.h"
+#include "tests/support/ReaderTree.h"
 #include "tests/support/TextContrast.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowShot.h"
@@ -125,5 +129,49 @@ std::string ShotName(const ::testing::TestParamInfo<Window>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsFit, kWindows, ShotName);
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsOnDark, kWindows, ShotName);
+
+// The main window with three lines on show, each with its box and its height bar.
+forms::Form& MainWithLines() {
+    zomel::MainForm->txtZomelText(0).Let("Text", "FOG");
+    zomel::MainForm->txtZomelText(1).Let("Text", "AHEAD");
+    return *zomel::MainForm;
+}
+
+// The estimate with its column headers from the string table, as start-up reads them.
+forms::Form& EstimateWithHeaders() {
+    zomel::HdrDescription = forms::LoadResString(15000);
+    zomel::HdrSellingPrice = forms::LoadResString(15001);
+    zomel::HdrQuantity = forms::LoadResString(15002);
+    zomel::HdrSubTotal = forms::LoadResString(15003);
+    zomel::HdrPartNumber = forms::LoadResString(15007);
+    return Loaded<zomel::frmOrder>();
+}
+
+// The model number window with its choices on show, as its menu brings them.
+forms::Form& ModelChoices() {
+    forms::Form& window = Loaded<zomel::frmModelNum>();
+    window.ControlAs<forms::Menu>("mnuBuild").Click();
+    return window;
+}
+
+// A screen reader tells every control of a window apart, and finds none showing that a
+// person cannot see.
+using ReadersTellControlsApart = WindowTextsFit;
+
+TEST_P(ReadersTellControlsApart, EveryControlHasANameOfItsOwn) {
+    forms::Form& form = GetParam().open();
+    form.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(ReaderTree(*this->host.WindowOf(form)).Faults(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ReadersTellControlsApart,
+                         ::testing::Values(Window{"main", &MainWithLines},
+                                           Window{"order", &EstimateWithHeaders},
+                                           Window{"chooser", &Loaded<zomel::frmChooser>},
+                                           Window{"modelnum", &Loaded<zomel::frmModelNum>},
+                                           Window{"modelchoices", &ModelChoices},
+                                           Window{"options", &Loaded<zomel::frmOptions>}),
+                         ShotName);
 
 }  // namespace
