@@ -105,6 +105,14 @@ TEST_P(WindowTextsFit, EveryCaptionAndLabelShowsWhole) {
     EXPECT_EQ(ClippedTexts(this->host, form), std::vector<std::string>{});
 }
 
+// Every text stands out from its background, on a light desktop as on a dark one.
+TEST_P(WindowTextsFit, EveryTextStandsOutFromItsBackground) {
+    forms::Form& form = GetParam().open();
+    form.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(FaintTexts(*this->host.WindowOf(form), 4.5), std::vector<std::string>{});
+}
+
 // Under a dark theme the forms darken with their texts: every text stays readable.
 TEST_P(WindowTextsOnDark, EveryTextStandsOutFromItsBackground) {
     forms::Form& form = GetParam().open();

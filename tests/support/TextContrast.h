@@ -65,14 +65,17 @@ inline bool TextColours(const QWidget& widget, QColor& text, QColor& back) {
     return true;
 }
 
-// Every widget of `window` on show whose text has less than `least` contrast against its own
-// background: "class of control: text on back" for each.
+// Every widget of `window` on show and in use whose text has less than `least` contrast
+// against its own background: "class of control: text on back" for each.
 inline std::vector<std::string> FaintTexts(const QWidget& window, double least) {
     std::vector<std::string> faint;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         QColor text;
         QColor back;
-        if (!widget->isVisibleTo(&window) || !TextColours(*widget, text, back)) continue;
+        // A control a person cannot use may fade, as the desktop fades it.
+        if (!widget->isVisibleTo(&window) || !widget->isEnabled() ||
+            !TextColours(*widget, text, back))
+            continue;
         if (ContrastRatio(text, back) >= least) continue;
         const qtview::ViewBase* view = qtview::ViewBase::Of(widget);
         faint.push_back(widget->metaObject()->className() + std::string(" of ") +
