@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
-#include <algorithm>
 #include <map>
 #include <tuple>
 #include <typeinfo>
 #include <vector>
 
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Focus.h"
 #include "platform/forms/Form.h"
 #include "platform/qtview/Convert.h"
 #include "platform/qtview/FormWindow.h"
@@ -25,16 +25,6 @@ QString CaptionOf(const forms::Control& control) {
 
 bool IsLabel(const forms::Control& control) {
     return dynamic_cast<const forms::Label*>(&control) != nullptr;
-}
-
-std::vector<forms::Control*> TabOrder(forms::Form& form) {
-    std::vector<forms::Control*> order;
-    for (const auto& control : form.Controls())
-        order.push_back(control.get());
-    std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
-        return a->Get("TabIndex").ToInteger() < b->Get("TabIndex").ToInteger();
-    });
-    return order;
 }
 
 // The captioned label of the same container that comes before `order[at]` with no control a
@@ -82,7 +72,7 @@ struct Naming {
 
 void NameControlsForReaders(FormWindow& window) {
     forms::Form& form = window.Model();
-    const std::vector<forms::Control*> order = TabOrder(form);
+    const std::vector<forms::Control*> order = forms::TabOrder(form);
     std::vector<Naming> namings;
     std::map<NameKey, int> shared;
     for (size_t at = 0; at < order.size(); ++at) {
