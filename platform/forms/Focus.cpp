@@ -107,14 +107,19 @@ bool InClientArea(Form& form, const Control& control) {
            Overlaps(top, control.Height(), form.ScaleHeight());
 }
 
-Control* NextInTabOrder(Form& form, const Control* from, bool backwards) {
-    if (!form.IsLoaded()) return nullptr;
+std::vector<Control*> TabOrder(Form& form) {
     std::vector<Control*> order;
     for (const auto& control : form.Controls())
         order.push_back(control.get());
     std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
         return a->Get("TabIndex").ToInteger() < b->Get("TabIndex").ToInteger();
     });
+    return order;
+}
+
+Control* NextInTabOrder(Form& form, const Control* from, bool backwards) {
+    if (!form.IsLoaded()) return nullptr;
+    std::vector<Control*> order = TabOrder(form);
     if (backwards) std::reverse(order.begin(), order.end());
     auto start = std::find(order.begin(), order.end(), from);
     if (start != order.end()) std::rotate(order.begin(), start + 1, order.end());

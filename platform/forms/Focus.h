@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace forms {
 
 class Control;
@@ -25,6 +27,9 @@ bool InSight(Form& form, const Control& control);
 // though it is visible.  A control without size counts as the point where it is; one aligned
 // to an edge of the window is always inside.
 bool InClientArea(Form& form, const Control& control);
+
+// Every control of the form by TabIndex, then by description order.
+std::vector<Control*> TabOrder(Form& form);
 
 // Where Tab (Shift+Tab: backwards) takes the focus from `from`: the next control by TabIndex,
 // then by description order, that has TabStop, can receive the focus and lies in the window's

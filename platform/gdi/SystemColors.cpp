@@ -1,12 +1,10 @@
 #include "platform/gdi/SystemColors.h"
 
-#include <array>
-
 namespace gdi {
 namespace {
 
 // A light desktop scheme: grey faces, white windows, black text, blue selection.
-constexpr std::array<Color, 25> kSystemColors = {
+constexpr SystemColorTable kClassicColors = {
     Rgb(200, 200, 200),  // scroll bar
     Rgb(58, 110, 165),   // desktop
     Rgb(10, 36, 106),    // active caption
@@ -34,11 +32,26 @@ constexpr std::array<Color, 25> kSystemColors = {
     Rgb(255, 255, 225),  // tool tip background
 };
 
+// Constant-initialised: drawing before any host starts finds the light scheme.
+SystemColorTable current = kClassicColors;
+
 }  // namespace
 
+void SetSystemColors(const SystemColorTable& colors) {
+    current = colors;
+}
+
+void ResetSystemColors() {
+    current = kClassicColors;
+}
+
+const SystemColorTable& ClassicSystemColors() {
+    return kClassicColors;
+}
+
 Color GetSysColor(int index) {
-    if (index < 0 || index >= static_cast<int>(kSystemColors.size())) return kBlack;
-    return kSystemColors[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= kSystemColorCount) return kBlack;
+    return current[static_cast<std::size_t>(index)];
 }
 
 Color ResolveColor(Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/gdi/Color.h"
@@ -35,6 +36,9 @@ enum class SystemColor : int {
     InfoBackground = 24,
 };
 
+inline constexpr int kSystemColorCount = 25;
+using SystemColorTable = std::array<Color, kSystemColorCount>;
+
 inline constexpr Color SystemColorRef(SystemColor index) {
     return 0x80000000u | static_cast<Color>(index);
 }
@@ -46,6 +50,13 @@ inline constexpr std::int32_t SystemColorValue(SystemColor index) {
 
 // The RGB value of system colour `index`; black for an index the table lacks.
 Color GetSysColor(int index);
+
+// The desktop's scheme, backgrounds and texts together, in place of the light one the
+// runtime starts with; ResetSystemColors brings that back.
+void SetSystemColors(const SystemColorTable& colors);
+void ResetSystemColors();
+// The light scheme the runtime starts with.
+const SystemColorTable& ClassicSystemColors();
 
 // A plain colour as it is; a system colour (high bit set) through the table.
 Color ResolveColor(Color color);

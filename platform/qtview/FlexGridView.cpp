@@ -77,6 +77,17 @@ void FlexGridView::ShowCells() {
     }
     grid.setCurrentCell(-1, -1);
     grid.resizeRowsToContents();
+    NameColumns();
+}
+
+void FlexGridView::NameColumns() {
+    // The header stays hidden; a screen reader reads the fixed row's texts as the column names.
+    auto& grid = static_cast<QTableWidget&>(*Widget());
+    const forms::FlexGrid& model = GridOf(Model());
+    QStringList names;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        names.push_back(model.FixedRows() > 0 ? ToQt(model.CellAt(0, c).text) : QString());
+    grid.setHorizontalHeaderLabels(names);
 }
 
 void FlexGridView::ShowCurrentCell() {

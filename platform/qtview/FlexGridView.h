@@ -17,6 +17,7 @@ protected:
 private:
     void ShowCells();
     void ShowColumnWidths();
+    void NameColumns();
     void ShowCurrentCell();
 };
 

@@ -1,10 +1,12 @@
 #include "platform/qtview/FormWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "platform/forms/Host.h"
 #include "platform/forms/Interaction.h"
 #include "platform/forms/Mnemonics.h"
+#include "platform/qtview/AccessibleNames.h"
 #include "platform/qtview/Convert.h"
 #include "platform/qtview/ViewFactory.h"
 
@@ -304,6 +307,7 @@ void FormWindow::ReachMnemonic(vb::Integer keyCode) {
 
 void FormWindow::ShowPlaced() {
     BuildPutOffViews();
+    NameControlsForReaders(*this);
     PlaceFromModel();
     syncing_ = true;
     show();
@@ -311,6 +315,16 @@ void FormWindow::ShowPlaced() {
     if (windowHandle()) windowHandle()->installEventFilter(this);
     GeometryChanged();
     FocusFirstControl();
+}
+
+void FormWindow::CaptionChanged() {
+    // Only a reader asks for names after the window came up: typing stays as quick without.
+    if (renaming_ || !isVisible() || !QAccessible::isActive()) return;
+    renaming_ = true;
+    QTimer::singleShot(0, this, [this] {
+        renaming_ = false;
+        if (form_) NameControlsForReaders(*this);
+    });
 }
 
 void FormWindow::FocusFirstControl() {

@@ -55,6 +55,8 @@ public:
     bool KeyFromPerson(const QKeyEvent& event, bool down);
     // Shows the window at the form's placement.
     void ShowPlaced();
+    // A caption changed: the names a screen reader speaks follow once the window settles.
+    void CaptionChanged();
     // Repaints every widget now, owner-drawn surfaces included.
     void RepaintNow();
     // The bars above the client area changed: the window grows or shrinks so that the client
@@ -108,6 +110,7 @@ private:
     QWidget* client_ = nullptr;
     QWidget* toolArea_ = nullptr;
     std::vector<std::unique_ptr<ViewBase>> views_;
+    bool renaming_ = false;
     bool viewsPutOff_ = false;
     bool syncing_ = false;  // the model and the window are being brought into step
     QRect requested_;       // the geometry last asked of the window

@@ -9,9 +9,9 @@ namespace qtview {
 
 OptionButtonView::OptionButtonView(forms::Control& control, FormWindow& window)
     : ViewBase(control, window) {
+    // Exclusive, so that a screen reader hears a radio button; the model clears the siblings of
+    // the button's container itself.
     auto* button = new QRadioButton;
-    // The model clears the siblings of the button's container.
-    button->setAutoExclusive(false);
     SetWidget(button);
     QObject::connect(button, &QRadioButton::clicked, [this] {
         if (Syncing()) return;
@@ -25,7 +25,12 @@ void OptionButtonView::Sync(std::string_view name) {
     const auto& model = static_cast<const forms::OptionButton&>(Model());
     bool all = name.empty();
     if (all || name == "Caption") button.setText(ToQt(model.Caption()));
-    if (all || name == "Value") button.setChecked(model.Value());
+    if (all || name == "Value") {
+        // An exclusive button cannot be cleared, and the model may clear them all.
+        button.setAutoExclusive(false);
+        button.setChecked(model.Value());
+        button.setAutoExclusive(true);
+    }
     if (all || name == "BackColor") ShowColors(button);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/forms/Interaction.h"
 #include "platform/forms/Timer.h"
 #include "platform/qtview/Convert.h"
+#include "platform/qtview/DesktopColors.h"
 #include "platform/qtview/FontDialog.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/MessageBox.h"
@@ -81,6 +82,7 @@ private:
 
 QtHost::QtHost(std::chrono::milliseconds exposureLimit) : exposureLimit_(exposureLimit) {
     QApplication::instance()->installEventFilter(this);
+    gdi::SetSystemColors(SystemColorsOf(QApplication::palette()));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize size = screen->size();
         QRect work = screen->availableGeometry();
@@ -97,6 +99,7 @@ QtHost::~QtHost() {
     for (auto& [form, window] : windows_)
         delete window;
     if (overridingCursor_) QApplication::restoreOverrideCursor();
+    gdi::ResetSystemColors();
 }
 
 void QtHost::StartTimer(forms::Timer& timer) {

@@ -1,15 +1,19 @@
 #include "platform/qtview/RangeView.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QToolButton>
 #include <functional>
 #include <utility>
 
 #include "platform/forms/RangeControl.h"
+#include "platform/qtview/Convert.h"
 
 namespace qtview {
 namespace {
@@ -27,6 +31,25 @@ void DrawFocusFrame(QWidget& widget) {
     frame.initFrom(&widget);
     frame.state |= QStyle::State_KeyboardFocusChange;
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
+// A scroll bar is a control with arrows to step it; a desktop style that draws its bars as
+// bare sliders (as overlay scroll bars are) leaves it none, and this one draws them.
+void KeepArrows(QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.rect = QRect(0, 0, 200, 200);
+    if (!bar.style()
+             ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar)
+             .isEmpty())
+        return;
+    static QStyle* const withArrows = [] {
+        QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (style) style->setParent(QCoreApplication::instance());
+        return style;
+    }();
+    if (withArrows) bar.setStyle(withArrows);
 }
 
 // A scroll bar that shows when it has the focus.
@@ -80,6 +103,7 @@ ScrollBarView::ScrollBarView(forms::Control& control, FormWindow& window,
     // down go towards Max (Qt turns the keys round on a bar across).
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->setInvertedControls(orientation == Qt::Vertical);
+    KeepArrows(*bar);
     SetWidget(bar);
     QObject::connect(bar, &QScrollBar::valueChanged, [this](int value) {
         if (Syncing()) return;
@@ -109,6 +133,11 @@ UpDownView::UpDownView(forms::Control& control, FormWindow& window) : ViewBase(c
     layout->setSpacing(0);
     up_ = new QToolButton;
     down_ = new QToolButton;
+    // A screen reader names the arrows as Qt names a spin box's steps.
+    up_->setAccessibleName(
+        WithoutMnemonics(QCoreApplication::translate("QAbstractSpinBox", "&Step up")));
+    down_->setAccessibleName(
+        WithoutMnemonics(QCoreApplication::translate("QAbstractSpinBox", "Step &down")));
     for (auto [button, stepsOf] : {std::pair{up_, 1}, std::pair{down_, -1}}) {
         const int steps = stepsOf;  // clang 14 cannot capture a structured binding
         button->setAutoRepeat(true);

@@ -63,11 +63,12 @@ void ViewBase::SyncCommon(std::string_view name) {
         if (QWidget* target = FocusTarget()) target->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (name == "Caption") window_->CaptionChanged();
     if (!widget_) return;
     bool all = name.empty();
     if (all || name == "Size" || name == "Position" || name == "Align") Place();
     if (name == "Container") Reparent();
-    if (all || name == "Visible") widget_->setVisible(control_->Visible());
+    if (all || name == "Visible" || name == "Size" || name == "Position") ShowIfOnWindow();
     if (all || name == "Enabled") widget_->setEnabled(control_->Enabled());
     if (all || name == "Font") widget_->setFont(ToQFont(*control_->Font()));
     if (all || name == "ToolTipText") widget_->setToolTip(ToQt(control_->ToolTipText()));
@@ -77,7 +78,18 @@ void ViewBase::Reparent() {
     QWidget* area = window_->ContainerArea(control_->Container());
     if (widget_->parentWidget() != area) widget_->setParent(area);
     Place();
-    widget_->setVisible(control_->Visible());
+    ShowIfOnWindow();
+}
+
+void ViewBase::ShowIfOnWindow() {
+    const bool shown = control_->Visible() && !PutAside();
+    if (widget_->isVisibleTo(widget_->parentWidget()) != shown) widget_->setVisible(shown);
+}
+
+bool ViewBase::PutAside() const {
+    if (control_->HasProperty("Align") && control_->Get("Align").ToInteger() != 0) return false;
+    return (control_->Left() < 0 && control_->Left() + control_->Width() <= 0) ||
+           (control_->Top() < 0 && control_->Top() + control_->Height() <= 0);
 }
 
 void ViewBase::ShowColors(QWidget& widget) const {

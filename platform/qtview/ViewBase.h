@@ -75,6 +75,10 @@ protected:
 private:
     void SyncCommon(std::string_view name);
     void Reparent();
+    // A control moved wholly off its container's left or top edge is put aside out of sight:
+    // hidden on screen too, so that a screen reader does not find it showing.
+    void ShowIfOnWindow();
+    bool PutAside() const;
 
     forms::Control* control_;
     FormWindow* window_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -19,9 +21,14 @@
 #include "editor/frmSplash.h"
 #include "editor/frmVELDOInfo.h"
 #include "estimate/frmOrder.h"
+#include "modelspec/frmModelNum.h"
 #include "modelspec/frmSpecChoose.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/Instance.h"
+#include "platform/forms/StringTable.h"
 #include "tests/support/OnScreenRun.h"
+#include "tests/support/ReaderTree.h"
+#include "tests/support/TextContrast.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowShot.h"
 
@@ -32,11 +39,40 @@ struct Window {
     std::function<forms::Form&()> open;
 };
 
+// A desktop with a dark theme, in place before the host reads the desktop's colours.
+class DarkDesktop : public ::testing::TestWithParam<Window> {
+protected:
+    DarkDesktop() {
+        TestApplication();
+        savedStyle_ = QApplication::style()->name();
+        savedPalette_ = QApplication::palette();
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        const QColor window(53, 53, 53);
+        QPalette dark(Qt::white, window, window.lighter(150), window.darker(200),
+                      window.darker(130), Qt::white, Qt::red, QColor(42, 42, 42), window);
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        dark.setColor(QPalette::ToolTipBase, window);
+        dark.setColor(QPalette::ToolTipText, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() override {
+        QApplication::setStyle(QStyleFactory::create(savedStyle_));
+        QApplication::setPalette(savedPalette_);
+    }
+
+private:
+    QString savedStyle_;
+    QPalette savedPalette_;
+};
+
 // Each window as a person first sees it, loaded after the main window as the program does.
-class WindowTextsFit : public OnScreenRun<::testing::TestWithParam<Window>> {
+template <class Base>
+class OpenedWindow : public OnScreenRun<Base> {
 protected:
     void SetUp() override {
-        OnScreenRun::SetUp();
+        OnScreenRun<Base>::SetUp();
         FreshRun::StartSign().Load();
         // Message boxes a window shows while it opens are answered as a person clicks OK.
         QObject::connect(&answerer_, &QTimer::timeout, [] {
@@ -46,11 +82,14 @@ protected:
     }
     void TearDown() override {
         answerer_.stop();
-        OnScreenRun::TearDown();
+        OnScreenRun<Base>::TearDown();
     }
 
     QTimer answerer_;
 };
+
+using WindowTextsFit = OpenedWindow<::testing::TestWithParam<Window>>;
+using WindowTextsOnDark = OpenedWindow<DarkDesktop>;
 
 template <class F>
 forms::Form& Loaded() {
@@ -61,25 +100,86 @@ forms::Form& Loaded() {
 
 TEST_P(WindowTextsFit, EveryCaptionAndLabelShowsWhole) {
     forms::Form& form = GetParam().open();
-    ShootWindow(host, form, std::string(ZOMEL_ARTIFACT_DIR) + "/fit-" + GetParam().shot + ".png");
-    EXPECT_EQ(ClippedTexts(host, form), std::vector<std::string>{});
+    ShootWindow(this->host, form,
+                std::string(ZOMEL_ARTIFACT_DIR) + "/fit-" + GetParam().shot + ".png");
+    EXPECT_EQ(ClippedTexts(this->host, form), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowTextsFit,
-    ::testing::Values(Window{"main", []() -> forms::Form& { return *zomel::MainForm; }},
-                      Window{"clipart", &Loaded<zomel::frmClipArt>},
-                      Window{"cliplist", &Loaded<zomel::frmClipList>},
-                      Window{"gallery", &Loaded<zomel::frmGallery>},
-                      Window{"contact", &Loaded<zomel::frmVELDOInfo>},
-                      Window{"splash", &Loaded<zomel::frmSplash>},
-                      Window{"about", &Loaded<zomel::frmAbout>},
-                      Window{"order", &Loaded<zomel::frmOrder>},
-                      Window{"solar", &Loaded<zomel::frmSolar>},
-                      Window{"chooser", &Loaded<zomel::frmChooser>},
-                      Window{"options", &Loaded<zomel::frmOptions>},
-                      Window{"components", &Loaded<zomel::frmComponents>},
-                      Window{"specchoose", &Loaded<zomel::frmSpecChoose>}),
-    [](const auto& info) { return std::string(info.param.shot); });
+// Every text stands out from its background, on a light desktop as on a dark one.
+TEST_P(WindowTextsFit, EveryTextStandsOutFromItsBackground) {
+    forms::Form& form = GetParam().open();
+    form.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(FaintTexts(*this->host.WindowOf(form), 4.5), std::vector<std::string>{});
+}
+
+// Under a dark theme the forms darken with their texts: every text stays readable.
+TEST_P(WindowTextsOnDark, EveryTextStandsOutFromItsBackground) {
+    forms::Form& form = GetParam().open();
+    ShootWindow(this->host, form,
+                std::string(ZOMEL_ARTIFACT_DIR) + "/dark-" + GetParam().shot + ".png");
+    EXPECT_EQ(FaintTexts(*this->host.WindowOf(form), 4.5), std::vector<std::string>{});
+}
+
+const auto kWindows = ::testing::Values(
+    Window{"main", []() -> forms::Form& { return *zomel::MainForm; }},
+    Window{"clipart", &Loaded<zomel::frmClipArt>}, Window{"cliplist", &Loaded<zomel::frmClipList>},
+    Window{"gallery", &Loaded<zomel::frmGallery>}, Window{"contact", &Loaded<zomel::frmVELDOInfo>},
+    Window{"splash", &Loaded<zomel::frmSplash>}, Window{"about", &Loaded<zomel::frmAbout>},
+    Window{"order", &Loaded<zomel::frmOrder>}, Window{"solar", &Loaded<zomel::frmSolar>},
+    Window{"chooser", &Loaded<zomel::frmChooser>}, Window{"options", &Loaded<zomel::frmOptions>},
+    Window{"components", &Loaded<zomel::frmComponents>},
+    Window{"specchoose", &Loaded<zomel::frmSpecChoose>});
+
+std::string ShotName(const ::testing::TestParamInfo<Window>& info) {
+    return info.param.shot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsFit, kWindows, ShotName);
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsOnDark, kWindows, ShotName);
+
+// The main window with three lines on show, each with its box and its height bar.
+forms::Form& MainWithLines() {
+    zomel::MainForm->txtZomelText(0).Let("Text", "FOG");
+    zomel::MainForm->txtZomelText(1).Let("Text", "AHEAD");
+    return *zomel::MainForm;
+}
+
+// The estimate with its column headers from the string table, as start-up reads them.
+forms::Form& EstimateWithHeaders() {
+    zomel::HdrDescription = forms::LoadResString(15000);
+    zomel::HdrSellingPrice = forms::LoadResString(15001);
+    zomel::HdrQuantity = forms::LoadResString(15002);
+    zomel::HdrSubTotal = forms::LoadResString(15003);
+    zomel::HdrPartNumber = forms::LoadResString(15007);
+    return Loaded<zomel::frmOrder>();
+}
+
+// The model number window with its choices on show, as its menu brings them.
+forms::Form& ModelChoices() {
+    forms::Form& window = Loaded<zomel::frmModelNum>();
+    window.ControlAs<forms::Menu>("mnuBuild").Click();
+    return window;
+}
+
+// A screen reader tells every control of a window apart, and finds none showing that a
+// person cannot see.
+using ReadersTellControlsApart = WindowTextsFit;
+
+TEST_P(ReadersTellControlsApart, EveryControlHasANameOfItsOwn) {
+    forms::Form& form = GetParam().open();
+    form.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(ReaderTree(*this->host.WindowOf(form)).Faults(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ReadersTellControlsApart,
+                         ::testing::Values(Window{"main", &MainWithLines},
+                                           Window{"order", &EstimateWithHeaders},
+                                           Window{"chooser", &Loaded<zomel::frmChooser>},
+                                           Window{"modelnum", &Loaded<zomel::frmModelNum>},
+                                           Window{"modelchoices", &ModelChoices},
+                                           Window{"options", &Loaded<zomel::frmOptions>}),
+                         ShotName);
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <string>
 #include <vector>
@@ -106,3 +110,50 @@ TEST_F(UpDownViews, TabGivesTheArrowsTheKeysWhichStepTheValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// A desktop style that draws its scroll bars as bare sliders, as overlay scroll bars are.
+class BareSliders : public QProxyStyle {
+public:
+    BareSliders() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control == CC_ScrollBar && (part == SC_ScrollBarAddLine || part == SC_ScrollBarSubLine))
+            return {};
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+};
+
+class BarWindow : public Form {
+public:
+    BarWindow() : Form("frmBar") {}
+};
+
+const char* const kScrollBarWindow = R"({
+  "Name": "frmBar", "Caption": "Bar", "Width": 4000, "Height": 2000,
+  "Controls": [
+    { "Type": "HScrollBar", "Name": "hsbSize", "Left": 120, "Top": 120, "Width": 2500,
+      "Height": 255, "Min": 6, "Max": 19, "Value": 10 }
+  ]
+})";
+
+}  // namespace
+
+TEST(ScrollBarViews, KeepArrowsToClickUnderAStyleThatDrawsNone) {
+    QtFixture fx;
+    const QString saved = QApplication::style()->name();
+    QApplication::setStyle(new BareSliders);
+    fx.Describe("frmBar", kScrollBarWindow);
+    Form& window = Instance<BarWindow>();
+    fx.ShowActive(window);
+    auto& bar = fx.WidgetOf<QScrollBar>(window.ControlNamed("hsbSize"));
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    for (auto arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
+        EXPECT_FALSE(
+            bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, &bar).isEmpty());
+    window.Unload();
+    QApplication::setStyle(QStyleFactory::create(saved));
+}
