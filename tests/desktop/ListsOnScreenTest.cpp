@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -113,13 +114,15 @@ protected:
         screen_->desktop->Run("xdotool mousemove --sync " + std::to_string(spot.x()) + " " +
                               std::to_string(spot.y()) + " click 1");
     }
-    // A message box that comes up is answered with Return, as a person reads and OKs it.
+    // A message box that comes up is answered with Return, once, as a person reads and OKs it.
     void OkBoxes() {
         auto* watch = new QTimer(main_);
         watch->setInterval(50);
         QObject::connect(watch, &QTimer::timeout, [this] {
-            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                screen_->desktop->Run("xdotool key Return");
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == answered_) return;
+            answered_ = box;
+            screen_->desktop->Run("xdotool key Return");
         });
         watch->start();
     }
@@ -175,6 +178,7 @@ protected:
     std::unique_ptr<qtview::QtHost> host_;
     std::unique_ptr<FreshRun> run_;
     qtview::FormWindow* main_ = nullptr;
+    QPointer<QMessageBox> answered_;
 };
 
 // The list marks its first candidate as it takes the focus; the click that gave it the focus
