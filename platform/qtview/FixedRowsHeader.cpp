@@ -42,7 +42,8 @@ void FixedRowsHeader::paintSection(QPainter* painter, const QRect& rect, int log
     QStyleOptionViewItem option;
     option.initFrom(table_);
     option.widget = table_;
-    option.state &= ~QStyle::State_HasFocus;
+    // Fixed cells take neither the focus nor the pointer's hover.
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     const QColor line = static_cast<QRgb>(
         table_->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table_));
     int top = rect.top();
