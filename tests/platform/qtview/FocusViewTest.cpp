@@ -159,6 +159,12 @@ TEST(FocusMark, GridsListsAndTreesShowTheirCurrentRowAsTheyTakeTheFocus) {
     EXPECT_EQ(grid.currentIndex().column(), 1);
     EXPECT_EQ(window.ControlAs<ListBox>("lstList").ListIndex(), -1);
     EXPECT_EQ(tree.SelectedItem(), &tree.Item("A"));
+    // Space on the marked entry chooses it, as a click on it does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(fx.host.WidgetOf(window.ControlNamed("lstList"))->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(window.ControlAs<ListBox>("lstList").ListIndex(), 0);
 }
 
 // Tab into a grid, a list box and a list view under a light and a dark palette: each frames
