@@ -2,10 +2,12 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/forms/FlexGrid.h"
 #include "platform/qtview/Convert.h"
 #include "platform/qtview/CurrentOnFocus.h"
+#include "platform/qtview/FixedRowsHeader.h"
 
 namespace qtview {
 namespace {
@@ -28,7 +30,7 @@ Qt::Alignment ToQtAlignment(vb::Integer alignment) {
 FlexGridView::FlexGridView(forms::Control& control, FormWindow& window)
     : ViewBase(control, window) {
     auto* grid = new QTableWidget;
-    grid->horizontalHeader()->hide();
+    grid->setHorizontalHeader(new FixedRowsHeader(*grid));
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(false);
@@ -77,11 +79,16 @@ void FlexGridView::ShowCells() {
     }
     grid.setCurrentCell(-1, -1);
     grid.resizeRowsToContents();
+    static_cast<FixedRowsHeader&>(*grid.horizontalHeader())
+        .Hold(static_cast<int>(std::min(model.FixedRows(), model.Rows())));
+    // Filled, it shows its first rows, wherever the last filling left it.
+    grid.scrollToTop();
     NameColumns();
 }
 
 void FlexGridView::NameColumns() {
-    // The header stays hidden; a screen reader reads the fixed row's texts as the column names.
+    // The header draws the fixed rows themselves; its labels are what a screen reader reads
+    // as the column names: the fixed row's texts.
     auto& grid = static_cast<QTableWidget&>(*Widget());
     const forms::FlexGrid& model = GridOf(Model());
     QStringList names;
@@ -93,9 +100,16 @@ void FlexGridView::NameColumns() {
 void FlexGridView::ShowCurrentCell() {
     auto& grid = static_cast<QTableWidget&>(*Widget());
     const forms::FlexGrid& model = GridOf(Model());
-    const auto row = static_cast<int>(model.Row());
-    const auto col = static_cast<int>(model.Col());
+    auto row = static_cast<int>(model.Row());
+    auto col = static_cast<int>(model.Col());
     if (row >= grid.rowCount() || col >= grid.columnCount()) return;
+    // The mark goes where a person looks: to the model's cell when it is in sight, else to the
+    // first cell in sight, and the grid stays at the rows it shows.
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
+    if (!grid.viewport()->rect().intersects(cell)) {
+        row = grid.rowAt(0);
+        col = grid.columnAt(0);
+    }
     Quietly([&] { grid.setCurrentCell(row, col, QItemSelectionModel::NoUpdate); });
 }
 

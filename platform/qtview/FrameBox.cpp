@@ -1,10 +1,11 @@
 #include "platform/qtview/FrameBox.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+
+#include "platform/qtview/StyleOfTheRun.h"
 
 namespace qtview {
 namespace {
@@ -66,20 +67,10 @@ private:
     }
 };
 
-// One for every frame of the run.
-QStyle* TheFrameStyle() {
-    static QPointer<FrameStyle> style;
-    if (!style) {
-        style = new FrameStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 }  // namespace
 
 FrameBox::FrameBox() {
-    setStyle(TheFrameStyle());
+    setStyle(StyleOfTheRun<FrameStyle>());
 }
 
 void FrameBox::SetBordered(bool bordered) {

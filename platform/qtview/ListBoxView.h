@@ -5,7 +5,8 @@
 namespace qtview {
 
 // A list box; choosing an entry sets ListIndex, which raises Click.  Taking the focus without a
-// choice, it marks its first entry without choosing it.
+// choice, it marks its first entry without choosing it; a person's click on any entry, the
+// marked one too, chooses it.
 class ListBoxView : public ViewBase {
 public:
     ListBoxView(forms::Control& control, FormWindow& window);

@@ -21,6 +21,8 @@ ListViewView::ListViewView(forms::Control& control, FormWindow& window)
     auto* list = new QTreeWidget;
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
+    // The focus mark frames the whole row, as the row is what a person picks.
+    list->setAllColumnsShowFocus(true);
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(true);
     list->header()->setSortIndicatorShown(false);

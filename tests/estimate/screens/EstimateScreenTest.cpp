@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "core/Catalogue.h"
@@ -12,11 +13,20 @@
 
 namespace {
 
+// The Qt host with nobody at the keyboard: a message box is OKed and a modal window closed as
+// they come, so that an estimate that advises and asks goes on.
+class UnattendedHost : public qtview::QtHost {
+public:
+    int MessageBox(const std::string&, int, const std::string&) override { return 1; }
+    void RunModal(forms::Form& form, forms::Form*) override { form.Unload(); }
+};
+
 // The estimate of HELLO on the Qt host, as a person sees it; the shot is kept.
-class EstimateScreen : public OnScreenRun<> {
+template <class Host = qtview::QtHost>
+class EstimateOnScreen : public OnScreenRun<::testing::Test, Host> {
 protected:
     void SetUp() override {
-        OnScreenRun::SetUp();
+        OnScreenRun<::testing::Test, Host>::SetUp();
         zomel::ResetOptions();
         std::string* headers[] = {&zomel::HdrDescription, &zomel::HdrSellingPrice,
                                   &zomel::HdrQuantity, &zomel::HdrSubTotal};
@@ -26,6 +36,8 @@ protected:
         FreshRun::StartSign().Load();
     }
 };
+using EstimateScreen = EstimateOnScreen<>;
+using LongEstimateScreen = EstimateOnScreen<UnattendedHost>;
 
 }  // namespace
 
@@ -74,5 +86,43 @@ TEST_F(EstimateScreen, TabLeavesThePriceGridForTheButtons) {
     QTest::keyClick(grid, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_FALSE(grid->hasFocus());
     EXPECT_NE(order.ActiveControl(), &*order.fgPrices);
+    order.Unload();
+}
+
+// Every option ticked makes a long estimate.  It opens at its first rows, and its heading (the
+// grid's fixed row) stays in sight when a person scrolls it to its end.
+TEST_F(LongEstimateScreen, TheHeadingStaysInSightWhenALongEstimateIsScrolledToItsEnd) {
+    zomel::MainForm->txtZomelText(0).SetText("HELLO");
+    for (vb::Integer i = 1; i <= zomel::gOptionCount; ++i)
+        zomel::gOptions(i).Checked = vb::True;
+    zomel::frmOrder& order = forms::Instance<zomel::frmOrder>();
+    order.Load();
+    order.Show();
+    qtview::FormWindow* window = host.WindowOf(order);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    auto* grid = qobject_cast<QTableWidget*>(host.WidgetOf(*order.fgPrices));
+    ASSERT_NE(grid, nullptr);
+    QScrollBar& bar = *grid->verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0) << "the estimate fits the grid: nothing to scroll";
+    EXPECT_EQ(bar.value(), bar.minimum()) << "the grid opened away from its first rows";
+
+    // The top of the grid inside its frame, where the heading is, shaded as fixed cells are.
+    const int frame = grid->frameWidth();
+    const auto top = [&] {
+        return grid->grab(QRect(frame, frame, grid->width() - 2 * frame, 10)).toImage();
+    };
+    const QImage opened = top();
+    EXPECT_EQ(opened.pixelColor(2, 2), grid->palette().button().color());
+    bar.setValue(bar.maximum());  // the bar dragged to its end
+    QApplication::processEvents();
+    EXPECT_EQ(top(), opened) << "the heading scrolled away";
+    bar.setValue(bar.minimum());
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(top(), opened) << "the heading scrolled away";
+    ShootWindow(host, order, std::string(ZOMEL_ARTIFACT_DIR) + "/estimate-every-option-end.png");
     order.Unload();
 }

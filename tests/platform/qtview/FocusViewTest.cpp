@@ -12,6 +12,7 @@
 #include "platform/forms/TreeView.h"
 #include "tests/platform/forms/FocusWindow.h"
 #include "tests/platform/qtview/QtFixture.h"
+#include "tests/support/Contrast.h"
 
 using namespace forms;
 
@@ -158,6 +159,57 @@ TEST(FocusMark, GridsListsAndTreesShowTheirCurrentRowAsTheyTakeTheFocus) {
     EXPECT_EQ(grid.currentIndex().column(), 1);
     EXPECT_EQ(window.ControlAs<ListBox>("lstList").ListIndex(), -1);
     EXPECT_EQ(tree.SelectedItem(), &tree.Item("A"));
+    // Space on the marked entry chooses it, as a click on it does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(fx.host.WidgetOf(window.ControlNamed("lstList"))->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(window.ControlAs<ListBox>("lstList").ListIndex(), 0);
+}
+
+// Tab into a grid, a list box and a list view under a light and a dark palette: each frames
+// its current cell or row in the palette's highlight, at least 3:1 against the cell's ground.
+TEST(FocusMark, TheMarkStandsOutInTheHighlightOfALightAndADarkPalette) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (const QPalette& palette : {QApplication::palette(), dark}) {
+        QtFixture fx;
+        fx.Describe("frmItemViews", kItemViewsWindow);
+        auto& window = Instance<ItemViewsWindow>();
+        window.Load();
+        window.ControlAs<FlexGrid>("fgGrid").SetTextMatrix(1, 0, "cell");
+        window.ControlAs<ListView>("lvList").AddItem("a", "first row");
+        fx.WindowOf(window).setPalette(palette);
+        fx.ShowActive(window);
+        for (const char* name : {"fgGrid", "lstList", "lvList"}) {
+            auto& view = fx.WidgetOf<QAbstractItemView>(window.ControlNamed(name));
+            const QImage before = view.viewport()->grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_TRUE(view.hasFocus()) << name;
+            const QImage after = view.viewport()->grab().toImage();
+            const QColor ground = view.palette().color(QPalette::Base);
+            const QColor highlight = view.palette().color(QPalette::Highlight);
+            QRect mark = view.visualRect(view.currentIndex());
+            if (name == std::string("lvList")) mark.setRight(view.viewport()->width() - 1);
+            int framed = 0;
+            for (int y = mark.top(); y <= mark.bottom(); ++y)
+                for (int x = mark.left(); x <= mark.right(); ++x)
+                    if (const QColor seen = after.pixelColor(x, y);
+                        after.pixel(x, y) != before.pixel(x, y) && seen == highlight &&
+                        ContrastRatio(seen, ground) >= 3)
+                        ++framed;
+            // A frame around the item: at least its outline's length.
+            EXPECT_GE(framed, 2 * (mark.width() + mark.height()))
+                << name << " on " << ground.name().toStdString();
+        }
+    }
 }
 
 namespace {
