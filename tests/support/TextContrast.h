@@ -11,26 +11,11 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/qtview/ViewBase.h"
-
-// The contrast of two colours as the accessibility guidelines measure it: 1 to 21.
-inline double ContrastRatio(const QColor& a, const QColor& b) {
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+#include "tests/support/Contrast.h"
 
 // What shows behind a widget that paints no background of its own: the nearest one that does.
 inline QColor BackgroundBehind(const QWidget& widget) {
