@@ -99,3 +99,32 @@ TEST_F(OnWayland, ThePreviewShowsTheSameColoursOnARedAndOnABlueDesktop) {
         Waited([&] { return (differences = Differences(onRed, Picture(main))).empty(); }, 5))
         << differences;
 }
+
+// A window another opens and owns floats over the main window at the size it asks for, as the
+// message boxes do; it is not tiled beside it.
+TEST_F(OnWayland, TheEstimateAndTheOptionsTreeFloatOverTheMainWindowAtTheirDesignedSizes) {
+    WaylandWindow main = StartProgram();
+    TypeMessage(main);
+    // Sign > Pricing Information, then the estimate's Options button.
+    desktop_->Keys("-M alt -k s -m alt -s 300 -k p");
+    auto estimate = FindWindow(*desktop_, "Estimated Retail Pricing Information", 10);
+    ASSERT_TRUE(estimate.has_value());
+    desktop_->Keys("-M alt -k t -m alt");
+    auto options = FindWindow(*desktop_, "Sign Options", 10);
+    ASSERT_TRUE(options.has_value());
+    auto mainNow = FindWindow(*desktop_, kMainTitle, 5);
+    ASSERT_TRUE(mainNow.has_value());
+    main = *mainNow;
+    // The descriptions' sizes, with the frame, in twips: the window inside the frame sway draws.
+    const auto expectDesigned = [&](const WaylandWindow& window, int width, int height,
+                                    const char* name) {
+        EXPECT_TRUE(window.floating) << name;
+        EXPECT_TRUE(main.inner.contains(window.inner)) << name;
+        EXPECT_LE(window.inner.width(), width / 15) << name;
+        EXPECT_GE(window.inner.width(), width / 15 - 16) << name;
+        EXPECT_LE(window.inner.height(), height / 15) << name;
+        EXPECT_GE(window.inner.height(), height / 15 - 48) << name;
+    };
+    expectDesigned(*estimate, 13920, 7560, "the estimate");
+    expectDesigned(*options, 10080, 7200, "the options tree");
+}
