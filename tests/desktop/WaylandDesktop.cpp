@@ -161,8 +161,8 @@ QImage WaylandDesktop::Picture() const {
 }
 
 void WaylandDesktop::Keys(const std::string& keys) const {
-    // The window takes the first key after wtype's keymap as part of the keymap's arrival and
-    // drops it: a Shift goes first.
+    // The first key wtype sends, with a keymap of its own, does not reach the window: a Shift
+    // goes first.
     Run("wtype -k Shift_L " + keys);
 }
 
