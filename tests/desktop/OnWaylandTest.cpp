@@ -3,8 +3,10 @@
 #include <QImage>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "tests/desktop/WaylandDesktop.h"
 #include "tests/support/TestEnvironment.h"
@@ -58,9 +60,7 @@ protected:
     WaylandWindow StartProgram() {
         desktop_->Start({desktop_->Program()}, Errors());
         auto main = FindWindow(*desktop_, kMainTitle, kStartSeconds);
-        if (!main)
-            throw std::runtime_error("the main window did not come up; the program said:\n" +
-                                     TestEnvironment::ReadFile(Errors()));
+        if (!main) throw std::runtime_error("the main window did not come up; " + Said());
         return *main;
     }
     // A message for the sign, typed into the first line.
@@ -68,6 +68,21 @@ protected:
         desktop_->Keys("HELLO");
         ASSERT_TRUE(Waited([&] { return PixelsOf(Picture(main), kLitLed) > 100; }))
             << "the preview did not show the message";
+    }
+    // The window titled `title` that the keys open, pressed in turn with a pause between:
+    // once more, with a longer pause and after an Escape, should a key have overtaken a menu
+    // that was still opening.
+    std::optional<WaylandWindow> Opened(const std::vector<std::string>& keys,
+                                        const std::string& title) {
+        for (const char* pause : {" -s 300 ", " -s 1500 ", " -s 4000 "}) {
+            std::string pressed;
+            for (const std::string& key : keys)
+                pressed += (pressed.empty() ? "" : pause) + key;
+            desktop_->Keys(pressed);
+            if (auto window = FindWindow(*desktop_, title, 5)) return window;
+            desktop_->Keys("-k Escape");
+        }
+        return std::nullopt;
     }
     QImage Picture(const WaylandWindow& window) const {
         return desktop_->Picture().copy(window.inner);
@@ -81,6 +96,8 @@ protected:
         return true;
     }
     std::string Errors() const { return env_.Root() + "program-errors.txt"; }
+    // What the program said on its standard error: a sanitizer's report, Qt's complaints.
+    std::string Said() const { return "the program said:\n" + TestEnvironment::ReadFile(Errors()); }
 
     TestEnvironment env_;
     std::unique_ptr<WaylandDesktop> desktop_;
@@ -106,12 +123,10 @@ TEST_F(OnWayland, TheEstimateAndTheOptionsTreeFloatOverTheMainWindowAtTheirDesig
     WaylandWindow main = StartProgram();
     TypeMessage(main);
     // Sign > Pricing Information, then the estimate's Options button.
-    desktop_->Keys("-M alt -k s -m alt -s 300 -k p");
-    auto estimate = FindWindow(*desktop_, "Estimated Retail Pricing Information", 10);
-    ASSERT_TRUE(estimate.has_value());
-    desktop_->Keys("-M alt -k t -m alt");
-    auto options = FindWindow(*desktop_, "Sign Options", 10);
-    ASSERT_TRUE(options.has_value());
+    auto estimate = Opened({"-M alt -k s -m alt", "-k p"}, "Estimated Retail Pricing Information");
+    ASSERT_TRUE(estimate.has_value()) << Said();
+    auto options = Opened({"-M alt -k t -m alt"}, "Sign Options");
+    ASSERT_TRUE(options.has_value()) << Said();
     auto mainNow = FindWindow(*desktop_, kMainTitle, 5);
     ASSERT_TRUE(mainNow.has_value());
     main = *mainNow;

@@ -161,9 +161,9 @@ QImage WaylandDesktop::Picture() const {
 }
 
 void WaylandDesktop::Keys(const std::string& keys) const {
-    // The first key wtype sends, with a keymap of its own, does not reach the window: a Shift
-    // goes first.
-    Run("wtype -k Shift_L " + keys);
+    // The keys wtype sends, with a keymap of its own, reach the window only once it has taken
+    // that keymap, a while after the first: a Shift goes first, and a pause.
+    Run("wtype -k Shift_L -s 500 " + keys);
 }
 
 std::optional<WaylandWindow> FindWindow(const WaylandDesktop& desktop, const std::string& title,
