@@ -23,6 +23,15 @@ bool RunAsRoot() {
     return ::geteuid() == 0;
 }
 
+// Readable by all, and entered or run by all where its owner may.
+void MakeReadable(const fs::path& path) {
+    const fs::perms owner = fs::status(path).permissions();
+    fs::perms added = fs::perms::group_read | fs::perms::others_read;
+    if ((owner & fs::perms::owner_exec) != fs::perms::none)
+        added |= fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(path, added, fs::perm_options::add);
+}
+
 // A copy of the program's folder without the other programs built beside it (the tests).
 void CopyProgramFolder(const fs::path& program, const fs::path& copy) {
     fs::create_directories(copy);
@@ -33,6 +42,9 @@ void CopyProgramFolder(const fs::path& program, const fs::path& copy) {
         if (otherProgram) continue;
         fs::copy(path, copy / path.filename(), fs::copy_options::recursive);
     }
+    // Whatever the test's umask, the copy is for all to read.
+    for (const auto& entry : fs::recursive_directory_iterator(copy))
+        MakeReadable(entry.path());
 }
 
 // The first socket in `folder` whose name begins with `prefix` and ends with `suffix`.
@@ -95,9 +107,8 @@ WaylandDesktop::WaylandDesktop(const std::string& program) {
         // The checkout may lie in a folder only root enters.
         CopyProgramFolder(program, folder_ + "/program");
         program_ = folder_ + "/program/" + fs::path(program).filename().string();
-        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read |
-                                     fs::perms::group_exec | fs::perms::others_read |
-                                     fs::perms::others_exec);
+        MakeReadable(folder_);
+        MakeReadable(folder_ + "/program");
     }
     const std::string run = folder_ + "/run";
     const std::string home = folder_ + "/home";
@@ -111,6 +122,7 @@ WaylandDesktop::WaylandDesktop(const std::string& program) {
                           << "output * resolution " << kWidth << "x" << kHeight
                           << " bg #808080 solid_color\n"
                           << "gaps outer " << kGap << "\n";
+    MakeReadable(config);
     Set("HOME=" + home);
     Set("TMPDIR=" + home + "/tmp/");
     Set("XDG_RUNTIME_DIR=" + run);
