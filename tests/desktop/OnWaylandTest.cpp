@@ -119,7 +119,7 @@ TEST_F(OnWayland, ThePreviewShowsTheSameColoursOnARedAndOnABlueDesktop) {
 
 // A window another opens and owns floats over the main window at the size it asks for, as the
 // message boxes do; it is not tiled beside it.
-TEST_F(OnWayland, TheEstimateAndTheOptionsTreeFloatOverTheMainWindowAtTheirDesignedSizes) {
+TEST_F(OnWayland, OwnedWindowsFloatOverTheMainWindowAtTheirDesignedSizes) {
     WaylandWindow main = StartProgram();
     TypeMessage(main);
     // Sign > Pricing Information, then the estimate's Options button.
@@ -142,4 +142,12 @@ TEST_F(OnWayland, TheEstimateAndTheOptionsTreeFloatOverTheMainWindowAtTheirDesig
     };
     expectDesigned(*estimate, 13920, 7560, "the estimate");
     expectDesigned(*options, 10080, 7200, "the options tree");
+    // Both close with Escape; then View > Photo Gallery.
+    for (const char* title : {"Sign Options", "Estimated Retail Pricing Information"}) {
+        desktop_->Keys("-k Escape");
+        ASSERT_TRUE(Waited([&] { return !FindWindow(*desktop_, title, 0); })) << title;
+    }
+    auto gallery = Opened({"-M alt -k v -m alt", "-k p"}, "Photo Gallery");
+    ASSERT_TRUE(gallery.has_value()) << Said();
+    expectDesigned(*gallery, 8400, 5700, "the gallery");
 }
