@@ -55,10 +55,14 @@ QString WithoutMnemonics(const QString& caption) {
     return plain;
 }
 
-QImage WrapBitmap(const gdi::Bitmap& bitmap) {
+QImage OpaqueImage(const gdi::Bitmap& bitmap) {
     if (bitmap.Empty()) return {};
+    // The fourth byte of a pixel is 0, which a window with an alpha channel (Wayland's) shows
+    // as clear: painted as it is, the desktop would show through.  The conversion makes it
+    // opaque; painting the raw bytes would not.
     return QImage(bitmap.Bytes().data(), bitmap.Width(), bitmap.Height(), bitmap.Stride(),
-                  QImage::Format_RGBX8888);
+                  QImage::Format_RGBX8888)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 int KeyCodeOf(const QKeyEvent& event) {

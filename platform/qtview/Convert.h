@@ -36,8 +36,8 @@ QFont ToQFont(const forms::StdFont& font);
 // A caption as a plain label shows it: "&x" marks a mnemonic, "&&" is one ampersand.
 QString WithoutMnemonics(const QString& caption);
 
-// Wraps the bitmap's pixels without copying; valid while the bitmap is unchanged.
-QImage WrapBitmap(const gdi::Bitmap& bitmap);
+// The bitmap's pixels as an image, every pixel opaque.
+QImage OpaqueImage(const gdi::Bitmap& bitmap);
 
 // The runtime's key code and shift state of a key event; 0 for keys it has no code for.
 int KeyCodeOf(const QKeyEvent& event);

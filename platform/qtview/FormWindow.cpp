@@ -305,10 +305,18 @@ void FormWindow::ReachMnemonic(vb::Integer keyCode) {
         forms::CurrentHost().Beep();
 }
 
-void FormWindow::ShowPlaced() {
+void FormWindow::ShowPlaced(const FormWindow* owner) {
     BuildPutOffViews();
     NameControlsForReaders(*this);
+    if (owner == this) owner = nullptr;
+    // An owned window is its owner's dialog, and the desktop learns the owner as the window is
+    // mapped, not after (X11's WM_TRANSIENT_FOR, which Qt gives dialogs only, and Wayland's
+    // parent): it keeps the window above its owner, and a tiling one floats it there.
+    const Qt::WindowType type = owner ? Qt::Dialog : Qt::Window;
+    if (windowType() != type) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
     PlaceFromModel();
+    if (!windowHandle()) create();
+    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     syncing_ = true;
     show();
     syncing_ = false;

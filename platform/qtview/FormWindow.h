@@ -53,8 +53,8 @@ public:
     // True when a button of the window took the key (Enter, Escape), or when it is an Alt
     // combination that Qt's own mnemonics (menus, buttons, tabs) left: no widget sees it.
     bool KeyFromPerson(const QKeyEvent& event, bool down);
-    // Shows the window at the form's placement.
-    void ShowPlaced();
+    // Shows the window at the form's placement, above `owner` when it has one.
+    void ShowPlaced(const FormWindow* owner);
     // A caption changed: the names a screen reader speaks follow once the window settles.
     void CaptionChanged();
     // Repaints every widget now, owner-drawn surfaces included.

@@ -1,5 +1,7 @@
 #include "platform/qtview/Pictures.h"
 
+#include <utility>
+
 #include "platform/forms/Interaction.h"
 #include "platform/gdi/Picture.h"
 #include "platform/qtview/Convert.h"
@@ -17,14 +19,14 @@ QImage PictureImage(const vb::Variant& picture) {
         loaded = gdi::Picture::Load(path);
     }
     if (!loaded) return {};
-    QImage image = WrapBitmap(loaded->Image()).copy();
+    QImage image = OpaqueImage(loaded->Image());
     if (!loaded->HasClearPixels()) return image;
-    // The bitmap's fourth byte becomes the pixel's opacity.
-    image.reinterpretAsFormat(QImage::Format_RGBA8888);
+    // The picture's clear pixels let what lies under it show.
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y) {
-        uchar* row = image.scanLine(y);
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            row[4 * x + 3] = loaded->IsClear(x, y) ? 0 : 255;
+            if (loaded->IsClear(x, y)) row[x] = 0;
     }
     return image;
 }

@@ -188,10 +188,7 @@ void QtHost::WindowLoaded(forms::Form& form) {
 }
 
 void QtHost::Present(FormWindow& window, forms::Form* owner) {
-    FormWindow* ownerWindow = owner ? BuiltWindowOf(*owner) : nullptr;
-    window.ShowPlaced();
-    if (ownerWindow && window.windowHandle())
-        window.windowHandle()->setTransientParent(ownerWindow->windowHandle());
+    window.ShowPlaced(owner ? BuiltWindowOf(*owner) : nullptr);
     // The offscreen platform stacks nothing and says so; it activates all the same.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window.raise();
     window.activateWindow();

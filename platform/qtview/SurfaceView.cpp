@@ -28,7 +28,7 @@ protected:
         QPoint origin = contentsRect().topLeft();
         if (!view_.Picture().isNull()) painter.drawImage(origin, view_.Picture());
         if (const gdi::Bitmap* surface = view_.Surface(); surface && !surface->Empty())
-            painter.drawImage(origin, WrapBitmap(*surface));
+            painter.drawImage(origin, OpaqueImage(*surface));
     }
 
     void mousePressEvent(QMouseEvent* event) override { Mouse("MouseDown", *event); }

@@ -329,6 +329,38 @@ TEST_P(PlacementOnDesktop, MessageBoxesAndFixedDialogsOfferOnlyTheirCloseBox) {
     EXPECT_TRUE(Exit(main));
 }
 
+// A window another opens and owns names it as its transient parent: the window manager keeps
+// it above its owner, and a tiling one floats it there.
+TEST_P(PlacementOnDesktop, OwnedWindowsNameTheirOwnerAsTransientParent) {
+    const auto ownerOf = [&](const ScreenWindow& window) {
+        const std::string said =
+            desktop_->Run("xprop -id " + std::to_string(window.id) + " WM_TRANSIENT_FOR");
+        const size_t at = said.find("window id # ");
+        return at == std::string::npos ? 0 : std::stoul(said.substr(at + 12), nullptr, 16);
+    };
+    ScreenWindow main = StartProgram();
+    Keys(main, "h e l l o");
+    // Sign > Pricing Information, then the estimate's Options button.
+    Keys(main, "--delay 300 alt+s p");
+    auto estimate =
+        FindWindow(*desktop_, "Estimated Retail Pricing Information - June 2005", 100, 10);
+    ASSERT_TRUE(estimate.has_value());
+    EXPECT_EQ(ownerOf(*estimate), main.id);
+    Keys(*estimate, "alt+t");
+    auto options = FindWindow(*desktop_, "Sign Options", 100, 10);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(ownerOf(*options), estimate->id);
+    Keys(*options, "Escape");
+    ASSERT_TRUE(WindowGone(*desktop_, "Sign Options", 5));
+    Keys(*estimate, "Escape");
+    ASSERT_TRUE(WindowGone(*desktop_, "Estimated Retail Pricing Information - June 2005", 5));
+    // View > Photo Gallery.
+    Keys(main, "--delay 300 alt+v p");
+    auto gallery = FindWindow(*desktop_, "Photo Gallery", 100, 10);
+    ASSERT_TRUE(gallery.has_value());
+    EXPECT_EQ(ownerOf(*gallery), main.id);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManager, PlacementOnDesktop, ::testing::Values(true, false),
                          [](const auto& info) {
                              return std::string(info.param ? "Openbox" : "NoWindowManager");

@@ -2,15 +2,56 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+// Programs a test starts on a desktop of its own, with the test's environment and the
+// desktop's variables, as the desktop's account; all it started ends with it.
+class TestDesktop {
+public:
+    virtual ~TestDesktop();
+    TestDesktop(const TestDesktop&) = delete;
+    TestDesktop& operator=(const TestDesktop&) = delete;
+
+    bool Ready() const { return ready_; }
+
+    // Starts a program on this desktop; gives its process id.  What it writes to its
+    // standard error goes to the file `errors`, when one is named.
+    pid_t Start(const std::vector<std::string>& argv, const std::string& errors = "");
+    // Waits until the process ends; false when it is still running after `seconds`.  With
+    // `status`, gives how it ended (as waitpid does).
+    bool WaitForExit(pid_t pid, double seconds, int* status = nullptr);
+    // Runs a command line on this desktop and gives what it printed.
+    std::string Run(const std::string& command) const;
+
+protected:
+    TestDesktop() = default;
+    static bool OnPath(const std::string& tool);
+    // `setting` ("NAME=value") replaces the test's own for every program started after.
+    void Set(const std::string& setting);
+    // Programs run as the account with these ids.
+    void RunAs(unsigned uid, unsigned gid);
+    pid_t Spawn(const std::vector<std::string>& argv, const std::string& errors = "");
+    bool WaitUntil(double seconds, const std::function<bool()>& condition) const;
+    // Ends all it started, the last first.
+    void StopAll();
+
+    bool ready_ = false;
+
+private:
+    void Stop(pid_t pid);
+
+    std::vector<std::string> settings_;
+    std::vector<std::string> account_;  // the command that runs the rest as the account
+    std::vector<pid_t> started_;
+};
+
 // A private X screen for tests that a window manager takes part in: Xvfb on a display of its
-// own choosing, with openbox when asked.  Programs started through it see that display; all
-// it started ends with it.
-class PrivateDesktop {
+// own choosing, with openbox when asked.
+class PrivateDesktop : public TestDesktop {
 public:
     static constexpr int kWidth = 1680;
     static constexpr int kHeight = 1050;
@@ -19,31 +60,11 @@ public:
     static std::string MissingTool(bool windowManager);
 
     explicit PrivateDesktop(bool windowManager);
-    ~PrivateDesktop();
-    PrivateDesktop(const PrivateDesktop&) = delete;
-    PrivateDesktop& operator=(const PrivateDesktop&) = delete;
 
-    bool Ready() const { return ready_; }
     const std::string& Display() const { return display_; }
 
-    // Starts a program on this display with the test's environment; gives its process id.
-    // What it writes to its standard error goes to the file `errors`, when one is named.
-    pid_t Start(const std::vector<std::string>& argv, const std::string& errors = "");
-    // Waits until the process ends; false when it is still running after `seconds`.  With
-    // `status`, gives how it ended (as waitpid does).
-    bool WaitForExit(pid_t pid, double seconds, int* status = nullptr);
-    // Runs a command line on this display and gives what it printed.
-    std::string Run(const std::string& command) const;
-
 private:
-    pid_t Spawn(const std::vector<std::string>& argv, int keepFd = -1,
-                const std::string& errors = "");
-    void Stop(pid_t pid);
-    bool WaitUntil(double seconds, const auto& condition) const;
-
     std::string display_;
-    bool ready_ = false;
-    std::vector<pid_t> started_;
 };
 
 // What xwininfo and xprop say of a top-level window.

@@ -172,3 +172,14 @@ TEST_F(ModelWindowOnScreen, TabStopsOnlyInsideTheWindow) {
     EXPECT_FALSE(window.optDMSComponents->Value());
     EXPECT_EQ(QApplication::focusWidget(), meaning);
 }
+
+// The window's size is fixed: its title bar offers to close it, and neither to minimise nor to
+// maximise it.
+TEST_F(ModelWindowOnScreen, TheFixedWindowOffersItsCloseBoxAlone) {
+    zomel::MainForm->SSBars->ClickTool("id_ViewModels");
+    const qtview::FormWindow& shown = *host.WindowOf(forms::Instance<zomel::frmModelNum>());
+    EXPECT_TRUE(shown.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(shown.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(shown.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(shown.minimumSize(), shown.maximumSize());
+}
