@@ -1,0 +1,238 @@
+#include "tests/desktop/DesktopPerson.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWindow>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QString WithoutMnemonics(QString caption) {
+    return caption.remove('&');
+}
+
+QPoint CentreOnScreen(const QWidget& widget, const QRect& part) {
+    return widget.mapToGlobal(part.center());
+}
+
+QAbstractItemView* ItemViewIn(QWidget* widget) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget)) return view;
+    return widget ? widget->findChild<QAbstractItemView*>() : nullptr;
+}
+
+// The texts of a list, grid or tree, row by row, each row's columns joined by a tab.
+void AddRows(const QAbstractItemModel& model, const QModelIndex& parent, QStringList& texts) {
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(parent); ++column)
+            cells << model.index(row, column, parent).data().toString();
+        texts << cells.join('\t');
+        AddRows(model, model.index(row, 0, parent), texts);
+    }
+}
+
+QString TextOf(QWidget& widget) {
+    if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
+    if (auto* line = qobject_cast<QLineEdit*>(&widget)) return line->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
+    if (auto* combo = qobject_cast<QComboBox*>(&widget)) return combo->currentText();
+    if (auto* text = qobject_cast<QTextEdit*>(&widget)) return text->toPlainText();
+    if (auto* view = qobject_cast<QAbstractItemView*>(&widget); view && view->model()) {
+        QStringList rows;
+        AddRows(*view->model(), view->rootIndex(), rows);
+        return rows.join('|');
+    }
+    return {};
+}
+
+}  // namespace
+
+bool DesktopPerson::WaitFor(const std::function<bool()>& seen, double seconds) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!Ask(seen)) {
+        if (ended_ || std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return true;
+}
+
+QWidget* DesktopPerson::Window(const QString& title, double seconds) const {
+    QWidget* found = nullptr;
+    WaitFor(
+        [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowTitle() == title &&
+                    window->windowHandle() && window->windowHandle()->isExposed()) {
+                    found = window;
+                    return true;
+                }
+            return false;
+        },
+        seconds);
+    return found;
+}
+
+bool DesktopPerson::Gone(const QString& title, double seconds) const {
+    return WaitFor(
+        [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowTitle() == title) return false;
+            return true;
+        },
+        seconds);
+}
+
+bool DesktopPerson::Answer(const QString& said, const QString& button) const {
+    QAbstractButton* answer = nullptr;
+    WaitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible() || !box->windowHandle()->isExposed() ||
+                !box->text().contains(said))
+                continue;
+            for (QAbstractButton* offered : box->buttons())
+                if (WithoutMnemonics(offered->text()) == button) answer = offered;
+        }
+        return answer != nullptr;
+    });
+    if (!answer) return false;
+    Click(answer);
+    return true;
+}
+
+void DesktopPerson::ClickAt(QPoint onScreen) const {
+    desktop_.Run("xdotool mousemove --sync " + std::to_string(onScreen.x()) + " " +
+                 std::to_string(onScreen.y()) + " click 1");
+}
+
+void DesktopPerson::Click(QWidget* widget, QRect part) const {
+    ClickAt(Ask([&] { return CentreOnScreen(*widget, part.isEmpty() ? widget->rect() : part); }));
+}
+
+void DesktopPerson::Click(const forms::Control& control) const {
+    Click(Ask([&] { return WidgetOf(control); }));
+}
+
+void DesktopPerson::Keys(const std::string& keys) const {
+    desktop_.Run("xdotool key --delay 40 " + keys);
+}
+
+void DesktopPerson::Type(const std::string& text) const {
+    desktop_.Run("xdotool type --delay 40 -- '" + text + "'");
+}
+
+void DesktopPerson::ChooseMenu(QWidget* window, const QString& menu, const QString& entry) const {
+    ClickAt(Ask([&] {
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+            for (QAction* action : bar->actions())
+                if (action->isVisible() && WithoutMnemonics(action->text()) == menu)
+                    return CentreOnScreen(*bar, bar->actionGeometry(action));
+        return QPoint();
+    }));
+    if (entry.isEmpty()) return;
+    QPoint at;
+    WaitFor([&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup) return false;
+        for (QAction* action : popup->actions())
+            if (action->isVisible() && WithoutMnemonics(action->text()) == entry) {
+                at = CentreOnScreen(*popup, popup->actionGeometry(action));
+                return true;
+            }
+        return false;
+    });
+    ClickAt(at);
+}
+
+void DesktopPerson::ClickTool(QWidget* window, const QString& tool) const {
+    ClickAt(Ask([&] {
+        for (QToolButton* button : window->findChildren<QToolButton*>()) {
+            QAction* action = button->defaultAction();
+            if (button->isVisible() && action &&
+                (WithoutMnemonics(action->text()) == tool || action->toolTip() == tool))
+                return CentreOnScreen(*button, button->rect());
+        }
+        return QPoint();
+    }));
+}
+
+void DesktopPerson::PickFromList(const forms::Control& combo, const QString& text) const {
+    Click(combo);
+    QPoint at;
+    WaitFor([&] {
+        auto* box = qobject_cast<QComboBox*>(WidgetOf(combo));
+        if (!box) box = WidgetOf(combo)->findChild<QComboBox*>();
+        QAbstractItemView* list = box->view();
+        if (!list->isVisible()) return false;
+        const QModelIndex entry = list->model()->index(box->findText(text), 0);
+        list->scrollTo(entry);
+        at = list->viewport()->mapToGlobal(list->visualRect(entry).center());
+        return entry.isValid();
+    });
+    ClickAt(at);
+}
+
+QRect DesktopPerson::RowOnScreen(const forms::Control& list, const QString& text) const {
+    return Ask([&] {
+        QAbstractItemView* view = ItemViewIn(WidgetOf(list));
+        const QModelIndexList found =
+            view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                                 text, 1, Qt::MatchStartsWith | Qt::MatchRecursive);
+        if (found.isEmpty()) return QRect();
+        view->scrollTo(found.front());
+        const QRect row = view->visualRect(found.front());
+        return QRect(view->viewport()->mapToGlobal(row.topLeft()), row.size());
+    });
+}
+
+QRect DesktopPerson::RowOnScreen(const forms::Control& list, int row) const {
+    return Ask([&] {
+        QAbstractItemView* view = ItemViewIn(WidgetOf(list));
+        const QModelIndex entry = view->model()->index(row, 0, view->rootIndex());
+        view->scrollTo(entry);
+        const QRect place = view->visualRect(entry);
+        return QRect(view->viewport()->mapToGlobal(place.topLeft()), place.size());
+    });
+}
+
+QString DesktopPerson::ShownText(QWidget* widget) const {
+    return Ask([&] {
+        QStringList texts;
+        if (!widget->isVisible()) return QString();
+        texts << TextOf(*widget);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            if (child->isVisible()) texts << TextOf(*child);
+        texts.removeAll(QString());
+        return texts.join('|');
+    });
+}
+
+QString DesktopPerson::ShownText(const forms::Control& control) const {
+    return ShownText(Ask([&] { return WidgetOf(control); }));
+}
+
+QImage DesktopPerson::ShotOf(const forms::Control& control) const {
+    return Ask([&] {
+        QWidget* widget = WidgetOf(control);
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    });
+}
+
+QImage DesktopPerson::Screen() const {
+    return Ask([] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); });
+}
