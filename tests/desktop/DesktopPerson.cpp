@@ -3,18 +3,22 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWindow>
+
 #include <chrono>
 #include <thread>
+#include "platform/qtview/FormWindow.h"
 
 namespace {
 
@@ -40,6 +44,18 @@ void AddRows(const QAbstractItemModel& model, const QModelIndex& parent, QString
         texts << cells.join('\t');
         AddRows(model, model.index(row, 0, parent), texts);
     }
+}
+
+// Shown, drawn, and placed by the window manager, which activates a new window once it has
+// put it in its place.
+bool Settled(QWidget& window) {
+    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed() &&
+           window.isActiveWindow();
+}
+
+// The part of an entry that the view shows (an entry may reach past the view's right edge).
+QRect Visible(const QAbstractItemView& view, const QModelIndex& entry) {
+    return view.visualRect(entry).intersected(view.viewport()->rect());
 }
 
 QString TextOf(QWidget& widget) {
@@ -72,8 +88,7 @@ QWidget* DesktopPerson::Window(const QString& title, double seconds) const {
     WaitFor(
         [&] {
             for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->isVisible() && window->windowTitle() == title &&
-                    window->windowHandle() && window->windowHandle()->isExposed()) {
+                if (window->windowTitle() == title && Settled(*window)) {
                     found = window;
                     return true;
                 }
@@ -81,6 +96,28 @@ QWidget* DesktopPerson::Window(const QString& title, double seconds) const {
         },
         seconds);
     return found;
+}
+
+QWidget* DesktopPerson::Window(const forms::Form& form, double seconds) const {
+    QWidget* found = nullptr;
+    WaitFor(
+        [&] {
+            QWidget* window = host_.WindowOf(form);
+            if (!window || !Settled(*window)) return false;
+            found = window;
+            return true;
+        },
+        seconds);
+    return found;
+}
+
+bool DesktopPerson::Closed(const forms::Form& form, double seconds) const {
+    return WaitFor(
+        [&] {
+            QWidget* window = host_.WindowOf(form);
+            return !window || !window->isVisible();
+        },
+        seconds);
 }
 
 bool DesktopPerson::Gone(const QString& title, double seconds) const {
@@ -121,7 +158,12 @@ void DesktopPerson::Click(QWidget* widget, QRect part) const {
 }
 
 void DesktopPerson::Click(const forms::Control& control) const {
-    Click(Ask([&] { return WidgetOf(control); }));
+    QWidget* widget = Ask([&] { return WidgetOf(control); });
+    // Option buttons and check boxes answer on their mark and caption only: a person clicks
+    // the mark.
+    const bool marked = Ask(
+        [&] { return qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget); });
+    Click(widget, marked ? QRect(2, 0, 12, Ask([&] { return widget->height(); })) : QRect());
 }
 
 void DesktopPerson::Keys(const std::string& keys) const {
@@ -175,9 +217,9 @@ void DesktopPerson::PickFromList(const forms::Control& combo, const QString& tex
         if (!box) box = WidgetOf(combo)->findChild<QComboBox*>();
         QAbstractItemView* list = box->view();
         if (!list->isVisible()) return false;
-        const QModelIndex entry = list->model()->index(box->findText(text), 0);
+        const QModelIndex entry = list->model()->index(box->findText(text, Qt::MatchStartsWith), 0);
         list->scrollTo(entry);
-        at = list->viewport()->mapToGlobal(list->visualRect(entry).center());
+        at = list->viewport()->mapToGlobal(Visible(*list, entry).center());
         return entry.isValid();
     });
     ClickAt(at);
@@ -191,7 +233,7 @@ QRect DesktopPerson::RowOnScreen(const forms::Control& list, const QString& text
                                  text, 1, Qt::MatchStartsWith | Qt::MatchRecursive);
         if (found.isEmpty()) return QRect();
         view->scrollTo(found.front());
-        const QRect row = view->visualRect(found.front());
+        const QRect row = Visible(*view, found.front());
         return QRect(view->viewport()->mapToGlobal(row.topLeft()), row.size());
     });
 }
@@ -201,7 +243,7 @@ QRect DesktopPerson::RowOnScreen(const forms::Control& list, int row) const {
         QAbstractItemView* view = ItemViewIn(WidgetOf(list));
         const QModelIndex entry = view->model()->index(row, 0, view->rootIndex());
         view->scrollTo(entry);
-        const QRect place = view->visualRect(entry);
+        const QRect place = Visible(*view, entry);
         return QRect(view->viewport()->mapToGlobal(place.topLeft()), place.size());
     });
 }

@@ -59,6 +59,10 @@ public:
     // The visible top-level window titled `title`, waiting for it; nullptr when none came.
     QWidget* Window(const QString& title, double seconds = 10) const;
     bool Gone(const QString& title, double seconds = 10) const;
+    // The window of a form once it shows on the screen, whatever its caption says.
+    QWidget* Window(const forms::Form& form, double seconds = 10) const;
+    // Waits until the form's window is off the screen (hidden or unloaded).
+    bool Closed(const forms::Form& form, double seconds = 10) const;
 
     // Waits for a message box that says `said` and clicks its button `button`; false when no
     // such box came.

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QHeaderView>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QWindow>
 #include <atomic>
 #include <cstdlib>
@@ -142,9 +145,16 @@ protected:
             const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!ended && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            if (!ended) {
-                ADD_FAILURE() << "the program was still running at the end of the road";
-                QMetaObject::invokeMethod(&host, [] { QCoreApplication::exit(); });
+            // Whatever window the road left open goes, then the program.
+            for (int attempt = 0; attempt < 40 && !ended; ++attempt) {
+                if (attempt == 0)
+                    ADD_FAILURE() << "the program was still running at the end of the road";
+                QMetaObject::invokeMethod(&host, [] {
+                    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+                    if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+                    QCoreApplication::exit();
+                });
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
             }
         });
         QApplication::exec();
@@ -242,6 +252,209 @@ TEST_F(WindowRoads, TheMainWindowAndItsAccessoryWindows) {
                    MainForm->txtZomelText(1).Text() == "Left";
         }));
         EXPECT_EQ(person.ShownText(line0).toStdString(), "Merge");
+
+        Exit(person);
+    });
+}
+
+TEST_F(WindowRoads, LinesAndCharactersUnitsAndTheModelNumberWindow) {
+    Walk([&](const DesktopPerson& person) {
+        QWidget* main = person.Window(kMainTitle);
+        ASSERT_NE(main, nullptr);
+        forms::Control& status = person.Control([] { return &*MainForm->sbStatusBar; });
+        forms::Control& preview = person.Control([] { return &*MainForm->ViewSign; });
+        forms::Control& candidates = person.Control([] { return &*MainForm->lstSigns; });
+        forms::Control& hint = person.Control([] { return &*MainForm->lblClick; });
+
+        // The model number window: a sign of 5 x 2 modules built from its choices, and its
+        // meaning read back.
+        person.ClickTool(main, "Models");
+        QWidget* models = person.Window(*person.Ask([] { return &Of<zomel::frmModelNum>(); }));
+        ASSERT_NE(models, nullptr);
+        person.ChooseMenu(models, "Meaning to Number");
+        person.PickFromList(person.Control([] { return &*Of<zomel::frmModelNum>().comboColumns; }),
+                            "05");
+        person.PickFromList(person.Control([] { return &*Of<zomel::frmModelNum>().comboRows; }),
+                            "02");
+        person.Click(person.Control([] { return &*Of<zomel::frmModelNum>().cmdModelNum; }));
+        EXPECT_TRUE(
+            person.WaitFor([&] { return models->windowTitle().startsWith("Model Number = "); }));
+        const QString number = person.Ask([&] { return models->windowTitle().mid(15); });
+        EXPECT_TRUE(number.contains("-0502")) << number.toStdString();
+        person.Click(person.Control([] { return &*Of<zomel::frmModelNum>().cmdSpecs; }));
+        forms::Control& columns =
+            person.Control([] { return &*Of<zomel::frmModelNum>().txtColumns; });
+        forms::Control& rows = person.Control([] { return &*Of<zomel::frmModelNum>().txtRows; });
+        EXPECT_TRUE(person.WaitFor([&] {
+            return person.ShownText(columns) == "05" && person.ShownText(rows) == "02";
+        })) << person.ShownText(columns).toStdString()
+            << " x " << person.ShownText(rows).toStdString();
+        person.Click(person.Control([] { return &*Of<zomel::frmModelNum>().cmdCancel; }));
+        EXPECT_TRUE(person.Closed(*person.Ask([] { return &Of<zomel::frmModelNum>(); })));
+
+        // The units: centimetres and kilograms, as the status bar then says of a message.
+        person.Click(person.Control([] { return &MainForm->txtZomelText(0); }));
+        person.Type("SLOW");
+        EXPECT_TRUE(person.WaitFor([&] { return person.ShownText(status).contains(" in|"); }))
+            << person.ShownText(status).toStdString();
+        person.ChooseMenu(main, "View", "Options...");
+        ASSERT_NE(person.Window("Options"), nullptr);
+        person.Click(person.Control([] { return &Of<zomel::frmOptions>().OptHeight(0); }));
+        person.Click(person.Control([] { return &Of<zomel::frmOptions>().OptWeight(0); }));
+        person.Click(person.Control([] { return &*Of<zomel::frmOptions>().cmdOk; }));
+        EXPECT_TRUE(person.Gone("Options"));
+        EXPECT_TRUE(person.WaitFor([&] {
+            const QString shown = person.ShownText(status);
+            return shown.contains(QRegularExpression("Dimensions: [0-9,.]+ x [0-9,.]+ cm")) &&
+                   shown.contains(QRegularExpression("Weight: [0-9,.]+ kg"));
+        })) << person.ShownText(status).toStdString();
+
+        // The page of lines and characters, after its notice.
+        QTabBar* tabs = person.Ask(
+            [&] { return person.WidgetOf(*MainForm->tabCreate)->findChild<QTabBar*>(); });
+        person.Click(tabs, person.Ask([&] { return tabs->tabRect(2); }));
+        EXPECT_TRUE(person.Answer("logical restart"));
+        const auto typeInto = [&](forms::Control& box, const std::string& text) {
+            person.Click(box);
+            person.Keys("ctrl+a");
+            person.Type(text);
+        };
+        // Lists the candidates for the lines and characters of the given size; gives how many
+        // the list shows.
+        const auto list = [&](const std::string& lines, const std::string& chars,
+                              const QString& high, const QString& wide) {
+            typeInto(person.Control([] { return &*MainForm->txtLines; }), lines);
+            typeInto(person.Control([] { return &*MainForm->txtChars; }), chars);
+            person.PickFromList(person.Control([] { return &*MainForm->cbbHigh; }), high);
+            person.PickFromList(person.Control([] { return &*MainForm->cbbWide; }), wide);
+            person.PickFromList(person.Control([] { return &*MainForm->cbbLineGap; }), "2");
+            person.Click(person.Control([] { return &*MainForm->cmdList; }));
+            person.WaitFor([] { return MainForm->lstSigns->ListCount() > 0; });
+            return person.Ask([] { return MainForm->lstSigns->ListCount(); });
+        };
+        // A click on the first candidate lays its sign out: the hint goes, the preview shows
+        // the sign and the status bar its figures.
+        const auto showFirst = [&] {
+            EXPECT_TRUE(person.ShownText(hint).contains("Click on an item"));
+            const QString before = person.ShownText(status);
+            person.ClickAt(person.RowOnScreen(candidates, 0).center());
+            const auto shown = [&] {
+                return person.ShownText(hint).isEmpty() && person.WidgetOf(preview)->isVisible() &&
+                       LitPixels(person.ShotOf(preview)) > 100 &&
+                       person.ShownText(status).contains(QString::fromStdString(SizeText())) &&
+                       person.ShownText(status) != before;
+            };
+            EXPECT_TRUE(person.WaitFor(shown))
+                << "no sign is shown; the hint says \"" << person.ShownText(hint).toStdString()
+                << "\", the status bar \"" << person.ShownText(status).toStdString()
+                << "\", the preview has " << LitPixels(person.ShotOf(preview)) << " lit pixels";
+        };
+        person.Click(person.Control([] { return &*MainForm->chkHigh; }));
+        EXPECT_EQ(list("1", "6", "19.25 inches", "08.25 inches"), 2);
+        showFirst();
+        // A lone candidate.
+        EXPECT_EQ(list("2", "12", "08.60 inches", "06.40 inches"), 1);
+        showFirst();
+
+        Exit(person);
+    });
+}
+
+TEST_F(WindowRoads, TheEstimateItsOptionsSolarSizingAndTheComponentsList) {
+    Walk([&](const DesktopPerson& person) {
+        QWidget* main = person.Window(kMainTitle);
+        ASSERT_NE(main, nullptr);
+        person.Click(person.Control([] { return &MainForm->txtZomelText(0); }));
+        person.Type("SPEED 45");
+        EXPECT_TRUE(person.WaitFor([] { return MainForm->txtZomelText(0).Text() == "SPEED 45"; }));
+
+        // The estimate: a grid of priced rows under its headers, with the totals.
+        person.ChooseMenu(main, "Sign", "Pricing Information...");
+        QWidget* estimate = person.Window(*person.Ask([] { return &Of<zomel::frmOrder>(); }));
+        ASSERT_NE(estimate, nullptr);
+        EXPECT_TRUE(person.Ask([&] { return estimate->windowTitle(); })
+                        .startsWith("Estimated Retail Pricing Information - "));
+        forms::Control& grid = person.Control([] { return &*Of<zomel::frmOrder>().fgPrices; });
+        const QString priced = person.ShownText(grid);
+        EXPECT_TRUE(
+            priced.startsWith("Description:\tSelling Price\tQuantity\tSub Total\tPart Number"))
+            << priced.toStdString();
+        EXPECT_GE(priced.count('|'), 3) << priced.toStdString();
+
+        // The options tree from it: an option ticked, and the solar sizing.
+        person.Click(person.Control([] { return &*Of<zomel::frmOrder>().cmdOpt; }));
+        QWidget* options = person.Window("Sign Options");
+        ASSERT_NE(options, nullptr);
+        forms::Control& tree = person.Control([] { return &*Of<zomel::frmChooser>().tvOption; });
+        const auto tick = [&](const QString& node) {
+            const QRect row = person.RowOnScreen(tree, node);
+            person.ClickAt(QPoint(row.left() + 9, row.center().y()));
+        };
+        tick("Standard sign controller");
+        // A solar battery chosen asks for the solar sizing, which suggests its counts for a
+        // city; another city gives another charge over the months.
+        tick("Batteries 92 amp hour");
+        QWidget* solar = person.Window(*person.Ask([] { return &Of<zomel::frmSolar>(); }));
+        ASSERT_NE(solar, nullptr);
+        forms::Control& panels = person.Control([] { return &*Of<zomel::frmSolar>().txtPanels; });
+        forms::Control& batteries = person.Control([] { return &*Of<zomel::frmSolar>().txtBats; });
+        forms::Control& months = person.Control([] { return &Of<zomel::frmSolar>().lblOut(0); });
+        const QString january = person.ShownText(months);
+        person.Click(person.Control([] { return &Of<zomel::frmSolar>().optCity(3); }));
+        EXPECT_TRUE(person.WaitFor([&] { return person.ShownText(months) != january; }))
+            << january.toStdString();
+        person.Click(person.Control([] { return &*Of<zomel::frmSolar>().cmdSuggest; }));
+        const QRegularExpression count("^[1-9][0-9]*$");
+        EXPECT_TRUE(person.WaitFor([&] {
+            return person.ShownText(panels).contains(count) &&
+                   person.ShownText(batteries).contains(count);
+        }));
+        person.Click(person.Control([] { return &*Of<zomel::frmSolar>().cmdOk; }));
+        EXPECT_TRUE(person.Closed(*person.Ask([] { return &Of<zomel::frmSolar>(); })));
+        person.Click(person.Control([] { return &*Of<zomel::frmChooser>().cmdDone; }));
+        EXPECT_TRUE(person.Gone("Sign Options"));
+        EXPECT_TRUE(person.WaitFor([&] {
+            const QString shown = person.ShownText(grid);
+            return shown.contains("Standard sign controller") && shown.contains("Batteries");
+        })) << person.ShownText(grid).toStdString();
+
+        // Alt+X writes the estimate for the quoting program.
+        person.Keys("alt+x");
+        QWidget* named = person.Window("XML Export Description");
+        ASSERT_NE(named, nullptr);
+        person.Type("Road quote");
+        person.Keys("Return");
+        const std::string exported = app_ + "Export.xml";
+        EXPECT_TRUE(person.WaitFor([&] {
+            const std::string written = TestEnvironment::ReadFile(exported);
+            return QString::fromUtf16(reinterpret_cast<const char16_t*>(written.data()),
+                                      written.size() / 2)
+                .contains("Road quote");
+        })) << exported;
+        EXPECT_TRUE(person.Answer(QString::fromStdString("Updated file " + exported)));
+        person.Click(person.Control([] { return &*Of<zomel::frmOrder>().cmdOk; }));
+        EXPECT_TRUE(person.Closed(*person.Ask([] { return &Of<zomel::frmOrder>(); })));
+
+        // The components list, sorted the other way by a click on its first heading.
+        person.ChooseMenu(main, "View", "Components...");
+        ASSERT_NE(person.Window("ZOMEL Sign Components List"), nullptr);
+        forms::Control& parts = person.Control([] { return &*Of<zomel::frmComponents>().lvComp; });
+        const QString ascending = person.ShownText(parts);
+        EXPECT_TRUE(ascending.contains("610-1000")) << ascending.toStdString();
+        QHeaderView* headings =
+            person.Ask([&] { return person.WidgetOf(parts)->findChild<QHeaderView*>(); });
+        person.Click(headings, person.Ask([&] {
+            return QRect(headings->sectionViewportPosition(0), 0, headings->sectionSize(0),
+                         headings->height());
+        }));
+        EXPECT_TRUE(person.WaitFor([&] {
+            return person.Ask([&] {
+                return headings->model()->headerData(0, Qt::Horizontal).toString();
+            }) == "Description - Descending sort";
+        }));
+        EXPECT_NE(person.ShownText(parts), ascending);
+        person.Keys("alt+F4");
+        EXPECT_TRUE(person.Gone("ZOMEL Sign Components List"));
 
         Exit(person);
     });
