@@ -1,5 +1,7 @@
 #include "tests/desktop/DesktopPerson.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include "platform/qtview/FormWindow.h"
 
@@ -33,6 +36,11 @@ QPoint CentreOnScreen(const QWidget& widget, const QRect& part) {
 QAbstractItemView* ItemViewIn(QWidget* widget) {
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) return view;
     return widget ? widget->findChild<QAbstractItemView*>() : nullptr;
+}
+
+QComboBox* ComboIn(QWidget* widget) {
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo;
+    return widget->findChild<QComboBox*>();
 }
 
 // The texts of a list, grid or tree, row by row, each row's columns joined by a tab.
@@ -154,6 +162,10 @@ void DesktopPerson::ClickAt(QPoint onScreen) const {
 }
 
 void DesktopPerson::Click(QWidget* widget, QRect part) const {
+    if (!widget) {
+        ADD_FAILURE() << "nothing to click";
+        return;
+    }
     ClickAt(Ask([&] { return CentreOnScreen(*widget, part.isEmpty() ? widget->rect() : part); }));
 }
 
@@ -175,16 +187,21 @@ void DesktopPerson::Type(const std::string& text) const {
 }
 
 void DesktopPerson::ChooseMenu(QWidget* window, const QString& menu, const QString& entry) const {
-    ClickAt(Ask([&] {
-        for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    const std::optional<QPoint> title = Ask([&]() -> std::optional<QPoint> {
+        for (QMenuBar* bar : window ? window->findChildren<QMenuBar*>() : QList<QMenuBar*>())
             for (QAction* action : bar->actions())
                 if (action->isVisible() && WithoutMnemonics(action->text()) == menu)
                     return CentreOnScreen(*bar, bar->actionGeometry(action));
-        return QPoint();
-    }));
+        return std::nullopt;
+    });
+    if (!title) {
+        ADD_FAILURE() << "no menu " << menu.toStdString() << " on the screen";
+        return;
+    }
+    ClickAt(*title);
     if (entry.isEmpty()) return;
     QPoint at;
-    WaitFor([&] {
+    const bool shown = WaitFor([&] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!popup) return false;
         for (QAction* action : popup->actions())
@@ -194,27 +211,39 @@ void DesktopPerson::ChooseMenu(QWidget* window, const QString& menu, const QStri
             }
         return false;
     });
+    if (!shown) {
+        ADD_FAILURE() << "no entry " << entry.toStdString() << " in the menu "
+                      << menu.toStdString();
+        return;
+    }
     ClickAt(at);
 }
 
 void DesktopPerson::ClickTool(QWidget* window, const QString& tool) const {
-    ClickAt(Ask([&] {
-        for (QToolButton* button : window->findChildren<QToolButton*>()) {
+    const std::optional<QPoint> at = Ask([&]() -> std::optional<QPoint> {
+        for (QToolButton* button :
+             window ? window->findChildren<QToolButton*>() : QList<QToolButton*>()) {
             QAction* action = button->defaultAction();
             if (button->isVisible() && action &&
                 (WithoutMnemonics(action->text()) == tool || action->toolTip() == tool))
                 return CentreOnScreen(*button, button->rect());
         }
-        return QPoint();
-    }));
+        return std::nullopt;
+    });
+    if (!at) {
+        ADD_FAILURE() << "no tool " << tool.toStdString() << " on the screen";
+        return;
+    }
+    ClickAt(*at);
 }
 
 void DesktopPerson::PickFromList(const forms::Control& combo, const QString& text) const {
-    Click(combo);
+    // Opened on its arrow: a list ignores a release where the click that opened it was.
+    QWidget* box = Ask([&] { return WidgetOf(combo); });
+    Click(box, Ask([&] { return QRect(box->width() - 14, 0, 10, box->height()); }));
     QPoint at;
-    WaitFor([&] {
-        auto* box = qobject_cast<QComboBox*>(WidgetOf(combo));
-        if (!box) box = WidgetOf(combo)->findChild<QComboBox*>();
+    const bool open = WaitFor([&] {
+        QComboBox* box = ComboIn(WidgetOf(combo));
         QAbstractItemView* list = box->view();
         if (!list->isVisible()) return false;
         const QModelIndex entry = list->model()->index(box->findText(text, Qt::MatchStartsWith), 0);
@@ -222,7 +251,17 @@ void DesktopPerson::PickFromList(const forms::Control& combo, const QString& tex
         at = list->viewport()->mapToGlobal(Visible(*list, entry).center());
         return entry.isValid();
     });
+    if (!open) {
+        ADD_FAILURE() << "no entry " << text.toStdString() << " in an open drop-down list";
+        return;
+    }
     ClickAt(at);
+    // The list closes on the choice, and lets go of the mouse.
+    EXPECT_TRUE(WaitFor([&] {
+        QComboBox* box = ComboIn(WidgetOf(combo));
+        return !box->view()->isVisible() && box->currentText().startsWith(text);
+    })) << "the entry "
+        << text.toStdString() << " was not chosen";
 }
 
 QRect DesktopPerson::RowOnScreen(const forms::Control& list, const QString& text) const {
