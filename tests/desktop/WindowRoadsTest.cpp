@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QWindow>
 #include <atomic>
 #include <cstdlib>
@@ -392,11 +393,19 @@ TEST_F(WindowRoads, TheEstimateItsOptionsSolarSizingAndTheComponentsList) {
         QWidget* options = person.Window("Sign Options");
         ASSERT_NE(options, nullptr);
         forms::Control& tree = person.Control([] { return &*Of<zomel::frmChooser>().tvOption; });
+        // A click on a node's box, at the start of its row, ticks it.
         const auto tick = [&](const QString& node) {
             const QRect row = person.RowOnScreen(tree, node);
             person.ClickAt(QPoint(row.left() + 9, row.center().y()));
         };
         tick("Standard sign controller");
+        EXPECT_TRUE(person.WaitFor([&] {
+            auto* view = person.WidgetOf(tree)->findChild<QTreeWidget*>();
+            if (!view) view = qobject_cast<QTreeWidget*>(person.WidgetOf(tree));
+            const auto found = view->findItems("Standard sign controller",
+                                               Qt::MatchStartsWith | Qt::MatchRecursive);
+            return !found.isEmpty() && found.front()->checkState(0) == Qt::Checked;
+        })) << "the node shows no tick";
         // A solar battery chosen asks for the solar sizing, which suggests its counts for a
         // city; another city gives another charge over the months.
         tick("Batteries 92 amp hour");
