@@ -31,10 +31,13 @@
 #include "editor/frmSplash.h"
 #include "estimate/frmOrder.h"
 #include "modelspec/frmModelNum.h"
+#include "modelspec/frmSpecChoose.h"
 #include "platform/forms/Instance.h"
 #include "platform/qtview/FormWindow.h"
 #include "tests/desktop/DesktopPerson.h"
 #include "tests/desktop/PrivateDesktop.h"
+#include "tests/modelspec/FakeDesktop.h"
+#include "tests/support/DocumentReaders.h"
 #include "tests/support/FreshRun.h"
 #include "tests/support/ProgramData.h"
 #include "tests/support/TestEnvironment.h"
@@ -111,6 +114,8 @@ protected:
         // The program folder is a copy, where the documents it writes can be looked at.
         app_ = env_.UseProgramFolder();
         CopyProgramData(app_);
+        fakeDesktop_ = std::make_unique<FakeDesktop>(env_);
+        fakeDesktop_->Viewer("drive-c/bin/lowriter");
         std::filesystem::copy("gifs_jpegs", app_ + "gifs_jpegs",
                               std::filesystem::copy_options::recursive);
         ::setenv("DISPLAY", desktop_->Display().c_str(), 1);
@@ -120,6 +125,7 @@ protected:
     }
     void TearDown() override {
         qt_.reset();
+        fakeDesktop_.reset();
         desktop_.reset();
     }
 
@@ -176,6 +182,9 @@ protected:
     }
 
     TestEnvironment env_;
+    // The RTF viewer the specification is handed to; made once the window manager runs, which
+    // keeps the machine's themes.
+    std::unique_ptr<FakeDesktop> fakeDesktop_;
     std::string app_;
     std::unique_ptr<PrivateDesktop> desktop_;
     int argc_ = 1;
@@ -367,13 +376,29 @@ TEST_F(WindowRoads, LinesAndCharactersUnitsAndTheModelNumberWindow) {
     });
 }
 
-TEST_F(WindowRoads, TheEstimateItsOptionsSolarSizingAndTheComponentsList) {
+TEST_F(WindowRoads, TheSpecificationTheEstimateItsOptionsSolarSizingAndTheComponentsList) {
     Walk([&](const DesktopPerson& person) {
         QWidget* main = person.Window(kMainTitle);
         ASSERT_NE(main, nullptr);
         person.Click(person.Control([] { return &MainForm->txtZomelText(0); }));
         person.Type("SPEED 45");
         EXPECT_TRUE(person.WaitFor([] { return MainForm->txtZomelText(0).Text() == "SPEED 45"; }));
+
+        // The custom specification: chosen in its window, written, and handed to the RTF
+        // viewer, with the sign's module counts in it.
+        person.ChooseMenu(main, "Sign", "Create ZOMEL Specification...");
+        ASSERT_NE(person.Window("Specification Type"), nullptr);
+        person.Click(person.Control([] { return &Of<zomel::frmSpecChoose>().Option1(1); }));
+        person.Click(person.Control([] { return &*Of<zomel::frmSpecChoose>().cmdOk; }));
+        EXPECT_TRUE(person.Gone("Specification Type"));
+        EXPECT_EQ(fakeDesktop_->Started(10000),
+                  (std::vector<std::string>{env_.Root() + "app", app_ + "CustomSpec.rtf"}));
+        const std::string modules = person.Ask([] {
+            return "Modules across (columns): " + std::to_string(zomel::gSign->XZomelCount()) +
+                   " Modules down (rows): " + std::to_string(zomel::gSign->YZomelCount());
+        });
+        const std::string document = readers::RtfText(app_ + "CustomSpec.rtf");
+        EXPECT_NE(document.find(modules), std::string::npos) << document;
 
         // The estimate: a grid of priced rows under its headers, with the totals.
         person.ChooseMenu(main, "Sign", "Pricing Information...");
