@@ -262,7 +262,12 @@ TEST_F(WindowRoads, TheMainWindowAndItsAccessoryWindows) {
         person.ClickAt(person.RowOnScreen(list, 0).center());
         person.Click(person.Control([] { return &Of<zomel::frmClipList>().Option1(1); }));
         person.Click(person.Control([] { return &*Of<zomel::frmClipList>().CmdUpdate; }));
-        EXPECT_TRUE(person.Gone("Use the Clip-List"));
+        if (!person.Gone("Use the Clip-List")) {
+            ADD_FAILURE() << "the stock messages stay open: the click chose no message";
+            // Its "select a message" box and the window go, so that the road can end.
+            person.Answer("Please select one of the messages in the list.");
+            person.Keys("alt+F4");
+        }
         EXPECT_TRUE(person.WaitFor([] {
             return MainForm->txtZomelText(0).Text() == "Merge" &&
                    MainForm->txtZomelText(1).Text() == "Left";
