@@ -26,7 +26,7 @@ ClassTable Load() {
 }
 
 void Save(const ClassTable& registry) {
-    os::MakeFolders(os::ConfigFolder());
+    os::MakeFolders(os::ConfigFolder(), 0700);
     os::ReplaceAllBytes(ClassRegistryPath(), registry.Format());
 }
 
@@ -35,7 +35,7 @@ void Save(const ClassTable& registry) {
 os::FileLock ChangeLock() {
     // A folder that cannot be made leaves no lock file to have: the lock then fails the change,
     // naming it, as it does when another program keeps the lock past a few seconds.
-    vb::ResumeNext([] { os::MakeFolders(os::ConfigFolder()); });
+    vb::ResumeNext([] { os::MakeFolders(os::ConfigFolder(), 0700); });
     return os::FileLock(ClassRegistryPath() + ".lock");
 }
 

@@ -480,12 +480,15 @@ std::string KindOfFile(unsigned mode) {
     return "no regular file";
 }
 
-void MakeFolders(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (!error) return;
-    const vb::Long number = NumberFor(error.value(), path);
-    vb::Raise(number, vb::ErrorText(number) + ": " + WhyNoFolder(path, error.value()));
+void MakeFolders(const std::string& path, unsigned mode) {
+    std::filesystem::path part;
+    for (const auto& name : std::filesystem::path(path)) {
+        part /= name;
+        if (name.empty() || ::mkdir(part.c_str(), mode) == 0 || errno == EEXIST) continue;
+        const int error = errno;
+        const vb::Long number = NumberFor(error, path);
+        vb::Raise(number, vb::ErrorText(number) + ": " + WhyNoFolder(path, error));
+    }
 }
 
 std::string WhyNoFolder(const std::string& path, int error) {

@@ -93,9 +93,10 @@ void SetFileNotice(FileNotice notice);
 // "a FIFO", ...
 std::string KindOfFile(unsigned mode);
 
-// Creates a folder and any missing parents.  A failure's description names the folder and
-// the cause (WhyNoFolder).
-void MakeFolders(const std::string& path);
+// Creates a folder and any missing parents, those it makes with `mode` less the umask (0700
+// for a folder of the program's own, such as its settings).  A failure's description names
+// the folder and the cause (WhyNoFolder).
+void MakeFolders(const std::string& path, unsigned mode = 0777);
 
 // Why the folder `path` cannot be had, for a message: the folder, and the part of its path that
 // is a file, or else the system's reason `error`.

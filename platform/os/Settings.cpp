@@ -92,7 +92,7 @@ std::optional<SettingsStore> Load() {
 // The settings file's lock, beside it, for one change: the file is read, changed and written
 // while no other copy of the program does the same, so that neither loses the other's values.
 std::string LockPath() {
-    MakeFolders(ConfigFolder());
+    MakeFolders(ConfigFolder(), 0700);
     return ConfigFolder() + "settings.lock";
 }
 

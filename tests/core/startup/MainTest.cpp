@@ -150,11 +150,15 @@ TEST_F(StartupTest, UnderAGroupUmaskTheLogIsInTheCacheFolder) {
     {
         ScopedUmask group(002);
         Main();
+        os::SaveSetting("ZomelBuilder", "Units", "WeightUnit", "kg");
     }
     EXPECT_EQ(MainForm->LogPath, env.Root() + "home/.cache/zomelbuilder/ZB.tmp");
     EXPECT_TRUE(std::filesystem::exists(MainForm->LogPath));
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_EQ(ScopedUmask::ModeOf(env.Root() + "home/.cache"), 0700u);
+    // The settings' folders too, as the desktop's rules ask for a missing one.
+    EXPECT_EQ(ScopedUmask::ModeOf(env.Root() + "home/.config"), 0700u);
+    EXPECT_EQ(ScopedUmask::ModeOf(env.ConfigFolder()), 0700u);
 }
 
 TEST(LogPath, RulesForTheLogfileSetting) {
