@@ -482,13 +482,22 @@ std::string KindOfFile(unsigned mode) {
 
 void MakeFolders(const std::string& path, unsigned mode) {
     std::filesystem::path part;
+    int error = 0;
     for (const auto& name : std::filesystem::path(path)) {
         part /= name;
         if (name.empty() || ::mkdir(part.c_str(), mode) == 0 || errno == EEXIST) continue;
-        const int error = errno;
-        const vb::Long number = NumberFor(error, path);
-        vb::Raise(number, vb::ErrorText(number) + ": " + WhyNoFolder(path, error));
+        error = errno;
+        break;
     }
+    // What was there already may be a file by that name.
+    struct stat info {};
+    if (error == 0 && ::stat(path.c_str(), &info) != 0)
+        error = errno;
+    else if (error == 0 && !S_ISDIR(info.st_mode))
+        error = ENOTDIR;
+    if (error == 0) return;
+    const vb::Long number = NumberFor(error, path);
+    vb::Raise(number, vb::ErrorText(number) + ": " + WhyNoFolder(path, error));
 }
 
 std::string WhyNoFolder(const std::string& path, int error) {

@@ -164,6 +164,12 @@ TEST_F(Paths, AFolderThatCannotBeMadeIsNamedWithItsCause) {
     EXPECT_EQ(settings.Description, "Path not found: the folder " + file +
                                         "/zomelbuilder/ cannot be made: " + file +
                                         " is a file, not a folder");
+    // The folder itself a file.
+    ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+    const std::string own = WriteFile("zomelbuilder", "");
+    const vb::ErrObject ownFile = RaisedError([] { SaveSetting("App", "Sec", "Key", "v"); });
+    EXPECT_EQ(ownFile.Description, "Path not found: the folder " + own +
+                                       "/ cannot be made: " + own + " is a file, not a folder");
 }
 
 // Under the umask of a desktop that gives each user a private group, the folders made for the
