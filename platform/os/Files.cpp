@@ -480,21 +480,20 @@ std::string KindOfFile(unsigned mode) {
     return "no regular file";
 }
 
-void MakeFolders(const std::string& path, unsigned mode) {
+int MakeMissingFolders(const std::string& path, unsigned mode) {
     std::filesystem::path part;
-    int error = 0;
     for (const auto& name : std::filesystem::path(path)) {
         part /= name;
-        if (name.empty() || ::mkdir(part.c_str(), mode) == 0 || errno == EEXIST) continue;
-        error = errno;
-        break;
+        if (!name.empty() && ::mkdir(part.c_str(), mode) != 0 && errno != EEXIST) return errno;
     }
     // What was there already may be a file by that name.
     struct stat info {};
-    if (error == 0 && ::stat(path.c_str(), &info) != 0)
-        error = errno;
-    else if (error == 0 && !S_ISDIR(info.st_mode))
-        error = ENOTDIR;
+    if (::stat(path.c_str(), &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+void MakeFolders(const std::string& path, unsigned mode) {
+    const int error = MakeMissingFolders(path, mode);
     if (error == 0) return;
     const vb::Long number = NumberFor(error, path);
     vb::Raise(number, vb::ErrorText(number) + ": " + WhyNoFolder(path, error));

@@ -97,6 +97,8 @@ std::string KindOfFile(unsigned mode);
 // for a folder of the program's own, such as its settings).  A failure's description names
 // the folder and the cause (WhyNoFolder).
 void MakeFolders(const std::string& path, unsigned mode = 0777);
+// The same without raising: 0, else the errno.
+int MakeMissingFolders(const std::string& path, unsigned mode = 0777);
 
 // Why the folder `path` cannot be had, for a message: the folder, and the part of its path that
 // is a file, or else the system's reason `error`.

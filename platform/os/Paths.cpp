@@ -63,19 +63,6 @@ const RunFolderState& RunFolder() {
     return *made;
 }
 
-// Makes the missing folders of `path` with mode 0700 whatever the umask, as the XDG base
-// directory rules ask for a missing one: a folder made for the user is the user's alone.
-void MakePrivateFolders(const std::string& path) {
-    std::filesystem::path made;
-    for (const std::filesystem::path& part : std::filesystem::path(path)) {
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) == 0)
-            ::chmod(made.c_str(), 0700);
-        else if (errno != EEXIST)
-            return;
-    }
-}
-
 // The cause of a folder refused as not the user's own, for a message.
 std::string Cause(const std::string& folder, int error) {
     std::string cause = std::strerror(error);
@@ -97,7 +84,8 @@ std::string OwnTempFolder(std::vector<std::string>& refused) {
     if (cache.empty() || cache.front() != '/') cache = JoinPath(HomeFolder(), ".cache");
     for (const std::string& folder :
          {JoinPath(cache, "zomelbuilder"), "/tmp/zomelbuilder-" + std::to_string(::geteuid())}) {
-        MakePrivateFolders(std::filesystem::path(folder).parent_path());
+        // As the XDG base directory rules ask for a missing one: the user's alone.
+        MakeMissingFolders(std::filesystem::path(folder).parent_path(), 0700);
         const int error = MakeOwnFolder(folder);
         if (error == 0) return WithSlash(folder);
         refused.push_back("the folder " + folder + " cannot be made a folder of this user alone (" +
