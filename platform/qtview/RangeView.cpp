@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -14,6 +14,7 @@
 
 #include "platform/forms/RangeControl.h"
 #include "platform/qtview/Convert.h"
+#include "platform/qtview/StyleOfTheRun.h"
 
 namespace qtview {
 namespace {
@@ -33,6 +34,12 @@ void DrawFocusFrame(QWidget& widget) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
+// Qt's own style, which draws a scroll bar's arrows whatever the desktop's does.
+class ArrowsStyle : public QProxyStyle {
+public:
+    ArrowsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+};
+
 // A scroll bar is a control with arrows to step it; a desktop style that draws its bars as
 // bare sliders (as overlay scroll bars are) leaves it none, and this one draws them.
 void KeepArrows(QScrollBar& bar) {
@@ -44,12 +51,7 @@ void KeepArrows(QScrollBar& bar) {
              ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar)
              .isEmpty())
         return;
-    static QStyle* const withArrows = [] {
-        QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-        if (style) style->setParent(QCoreApplication::instance());
-        return style;
-    }();
-    if (withArrows) bar.setStyle(withArrows);
+    bar.setStyle(StyleOfTheRun<ArrowsStyle>());
 }
 
 // A scroll bar that shows when it has the focus.
