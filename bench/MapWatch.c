@@ -1,7 +1,8 @@
 // Times a program from its start until the X server maps a top-level window whose title begins
 // with a given text: `map_watch <title> <program> [args...]` prints the milliseconds and ends
-// the program.  The same watcher times every program, so the figures compare fairly; run it on
-// a screen without a window manager, where top-level windows are children of the root.
+// the program.  The same watcher times every program, so the figures compare fairly.  Without a
+// window manager top-level windows are children of the root; a window manager reparents them
+// into its frames first, so the watcher then follows each reparented window to its own map.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -66,8 +67,21 @@ int main(int argc, char** argv) {
     while (mapped < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type != MapNotify) continue;
-        char* title = Title(display, event.xmap.window);
+        Window window;
+        if (event.type == MapNotify) {
+            window = event.xmap.window;
+        } else if (event.type == ReparentNotify) {
+            // The manager may map it before the watch is in place: its state then says so.
+            window = event.xreparent.window;
+            XSelectInput(display, window, StructureNotifyMask);
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(display, window, &attributes) ||
+                attributes.map_state == IsUnmapped)
+                continue;
+        } else {
+            continue;
+        }
+        char* title = Title(display, window);
         if (title && strncmp(title, argv[1], wanted) == 0) mapped = Milliseconds() - start;
         if (title) XFree(title);
     }

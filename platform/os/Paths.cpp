@@ -149,8 +149,12 @@ std::string ChooseTempFolder(std::string& why) {
 std::string ProgramFolder() {
     std::string folder = Environment("ZOMEL_APPDIR");
     if (folder.empty()) {
-        std::error_code error;
-        folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+        // The running file's folder stays for the run; every picture and form asks for it.
+        static const std::string running = [] {
+            std::error_code error;
+            return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+        }();
+        folder = running;
     }
     return WithSlash(folder.empty() ? "." : folder);
 }

@@ -1,5 +1,7 @@
 #include "platform/printer/PrintQueue.h"
 
+#include <vector>
+
 #include "platform/os/Shell.h"
 #include "platform/printer/Paper.h"
 
@@ -34,9 +36,12 @@ public:
     }
 
     bool Submit(const std::string& pdfPath, const std::string& destination,
-                const std::string& title, int copies) override {
-        auto result = os::RunProgram(
-            {"lp", "-d", destination, "-n", std::to_string(copies), "-t", title, "--", pdfPath});
+                const std::string& title, int copies, const std::string& media) override {
+        std::vector<std::string> command{"lp", "-d", destination, "-n", std::to_string(copies),
+                                         "-t", title};
+        if (!media.empty()) command.insert(command.end(), {"-o", "media=" + media});
+        command.insert(command.end(), {"--", pdfPath});
+        auto result = os::RunProgram(command);
         return result && result->exitCode == 0;
     }
 };

@@ -15,10 +15,10 @@ public:
     // The name of the paper `destination` prints on unless told otherwise; "" when it names
     // none.
     virtual std::string DefaultPaper(const std::string& destination) = 0;
-    // Hands a PDF file to `destination`, to be printed `copies` times; false when the spooler
-    // refused it.
+    // Hands a PDF file to `destination`, to be printed `copies` times on the paper `media`
+    // names ("" for the queue's own); false when the spooler refused it.
     virtual bool Submit(const std::string& pdfPath, const std::string& destination,
-                        const std::string& title, int copies) = 0;
+                        const std::string& title, int copies, const std::string& media) = 0;
 };
 
 // The default page size in a listing of a queue's options (`lpoptions -l`), whose lines read

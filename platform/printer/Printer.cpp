@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -58,6 +59,18 @@ std::string InMillimetres(const Paper& paper) {
            std::to_string(std::lround(paper.heightPoints / kPointsPerMillimetre)) + " mm";
 }
 
+// "595.28x841.89": the sheet's sides in points as a custom size gives them, whatever the
+// locale's decimal mark.
+std::string PointsText(const Paper& paper) {
+    const auto side = [](double points) {
+        char text[32];
+        const auto end =
+            std::to_chars(text, text + sizeof text, points, std::chars_format::fixed, 2);
+        return std::string(text, end.ptr);
+    };
+    return side(paper.widthPoints) + "x" + side(paper.heightPoints);
+}
+
 // The desktop's paper, or US letter where it names none a sign document fits on.
 Paper DesktopOrLetter(std::string& described) {
     std::optional<Paper> desktop = DesktopPaper();
@@ -90,9 +103,11 @@ const Paper& PrinterObject::DocumentPaper() const {
     const std::string destination = chosen_ ? chosen_->queue : queue.DefaultDestination();
     const std::string named = destination.empty() ? "" : queue.DefaultPaper(destination);
     const std::optional<Paper> given = PaperNamed(named);
+    paperGivenWay_ = false;
     if (given && FitsSignDocument(*given)) return paper_.emplace(*given);
     std::string instead;
     paper_ = DesktopOrLetter(instead);
+    paperGivenWay_ = !destination.empty();
     if (!named.empty()) MsgBox(PaperNotTaken(destination, named, given, instead), vbInformation);
     return *paper_;
 }
@@ -272,6 +287,8 @@ PrintOutcome PrinterObject::EndDoc() {
     // A name of its own, made with the file, so that nobody can lay a file in its way.
     std::string pdf = os::NewTempFile(kSpoolStem);
     const Paper page = PageSize();
+    // A custom size in points: the spooler takes the nearest sheet the printer has.
+    const std::string media = paperGivenWay_ ? "Custom." + PointsText(DocumentPaper()) : "";
     bool written = WritePdf(pdf, pages_, texts_, page.widthPoints, page.heightPoints);
     KillDoc();
     if (!written) {
@@ -279,7 +296,7 @@ PrintOutcome PrinterObject::EndDoc() {
         std::filesystem::remove(pdf, ignored);
         vb::Raise(vb::err::kPathFileAccess, "The printout could not be written to " + pdf);
     }
-    return Send(pdf);
+    return Send(pdf, media);
 }
 
 bool PrinterObject::ShowPrinterDialog(const std::string& documentName) {
@@ -294,12 +311,12 @@ bool PrinterObject::ShowPrinterDialog(const std::string& documentName) {
     return true;
 }
 
-PrintOutcome PrinterObject::Send(const std::string& pdfPath) {
+PrintOutcome PrinterObject::Send(const std::string& pdfPath, const std::string& media) {
     PrintQueue& queue = CurrentPrintQueue();
     PrinterChoice choice = chosen_.value_or(PrinterChoice{queue.DefaultDestination(), {}, 1});
     const std::string title = chosen_ ? documentName_ : App().Title;
     chosen_.reset();
-    if (!choice.queue.empty() && queue.Submit(pdfPath, choice.queue, title, choice.copies)) {
+    if (!choice.queue.empty() && queue.Submit(pdfPath, choice.queue, title, choice.copies, media)) {
         std::error_code ignored;
         std::filesystem::remove(pdfPath, ignored);
         return {PrintOutcome::Kind::Queued, choice.queue};

@@ -109,7 +109,7 @@ private:
     gdi::DeviceContext& PageDC();
     void AddPage();
     gdi::Font DeviceFont() const;
-    PrintOutcome Send(const std::string& pdfPath);
+    PrintOutcome Send(const std::string& pdfPath, const std::string& media);
     PrintOutcome Save(const std::string& pdfPath, const std::string& chosenFile,
                       const std::string& refusedBy);
 
@@ -118,6 +118,8 @@ private:
     std::optional<gdi::DeviceContext> dc_;
     // The paper of the open document, or of the next one once asked for.
     mutable std::optional<Paper> paper_;
+    // The paper is not the queue's own, so the job has to ask for it.
+    mutable bool paperGivenWay_ = false;
     vb::Integer scaleMode_ = kTwips;
     vb::Integer orientation_ = kPortrait;
     vb::Single currentX_ = 0;

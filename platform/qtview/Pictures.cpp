@@ -1,5 +1,7 @@
 #include "platform/qtview/Pictures.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <utility>
 
 #include "platform/forms/Interaction.h"
@@ -45,7 +47,10 @@ bool DesktopHasIconTheme() {
 
 QIcon ToolPicture(const std::string& name) {
     if (name.empty()) return {};
-    QIcon own(ToQt(forms::App().Path() + "/pictures/tools/" + name + ".xpm"));
+    // Named as what it is, the reader skips asking every image format whether it can read it.
+    QImageReader reader(ToQt(forms::App().Path() + "/pictures/tools/" + name + ".xpm"), "xpm");
+    const QPixmap picture = QPixmap::fromImageReader(&reader);
+    const QIcon own = picture.isNull() ? QIcon() : QIcon(picture);
     return DesktopHasIconTheme() ? QIcon::fromTheme(ToQt(name), own) : own;
 }
 

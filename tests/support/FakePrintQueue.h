@@ -30,7 +30,8 @@ public:
         std::string queue;
         std::string title;
         int copies = 0;
-        std::string path;  // the file it was handed
+        std::string path;   // the file it was handed
+        std::string media;  // the paper asked for; "" for the queue's own
     };
     std::vector<Job> jobs;
     // Runs as each job is handed over (a disk filling up meanwhile, say).
@@ -41,8 +42,8 @@ public:
     std::string DefaultDestination() override { return destination; }
     std::string DefaultPaper(const std::string&) override { return paper; }
     bool Submit(const std::string& pdfPath, const std::string& queue, const std::string& title,
-                int copies) override {
-        jobs.push_back({queue, title, copies, pdfPath});
+                int copies, const std::string& media) override {
+        jobs.push_back({queue, title, copies, pdfPath, media});
         if (whenSubmitted) whenSubmitted();
         submittedBytes.push_back(TestEnvironment::ReadFile(pdfPath));
         if (!keepFolder_.empty()) {

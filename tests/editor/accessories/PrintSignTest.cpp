@@ -82,7 +82,8 @@ class CapturingQueue : public forms::PrintQueue {
 public:
     std::string DefaultDestination() override { return "office"; }
     std::string DefaultPaper(const std::string&) override { return {}; }
-    bool Submit(const std::string&, const std::string&, const std::string&, int) override {
+    bool Submit(const std::string&, const std::string&, const std::string&, int,
+                const std::string&) override {
         ++jobs;
         return true;
     }

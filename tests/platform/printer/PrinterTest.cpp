@@ -400,6 +400,7 @@ TEST_F(PrinterTest, LargePaperKeepsAPageBoundedAndARollGivesWayToTheDesktops) {
     EXPECT_EQ(readers::PdfPageSize(plotter.keptFiles[0]), std::pair(2383.94, 3370.39));
     EXPECT_EQ(readers::PdfPages(plotter.keptFiles[0]), std::vector<std::string>{"on A0"});
     EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(plotter.jobs.back().media, "");  // the queue's own
 
     for (const char* roll : {"roll_max_36x1200in", "Custom.100x100in", "iso_x_10000x10000in"}) {
         host.ClearMessages();
@@ -420,6 +421,8 @@ TEST_F(PrinterTest, LargePaperKeepsAPageBoundedAndARollGivesWayToTheDesktops) {
     }
     EXPECT_NE(host.Messages()[0].prompt.find("254000 x 254000 mm"), std::string::npos);
     EXPECT_EQ(readers::PdfPageSize(plotter.keptFiles.back()), std::pair(595.28, 841.89));
+    // The job asks for that paper, or the printer would feed its roll.
+    EXPECT_EQ(plotter.jobs.back().media, "Custom.595.28x841.89");
 
     // A name it does not know is said too; without a desktop paper, the page is US letter.
     host.ClearMessages();
