@@ -39,12 +39,22 @@ for name in share/applications/zomelbuilder.desktop share/icons/hicolor/scalable
         share/icons/hicolor/48x48/apps/zomelbuilder.png share/metainfo/com.veldo.zomelbuilder.metainfo.xml; do
     [ -f "$root/$name" ] || fail "$name is not installed"
 done
-# The binaries look for their libraries beside themselves only, never in the build.
-for binary in "$program" "$appdir"/*.so; do
+# The binaries look for their libraries beside themselves only: never in the build, and, as
+# built or installed, never in the folder they are started from (an empty or relative entry).
+for binary in "$program" "$appdir"/*.so "$build/bin/zomelbuilder" "$build"/bin/*.so; do
     runpath=$(readelf -d "$binary" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]/\2/p')
     case "$runpath" in
         *"$build"*) fail "$binary looks for libraries in the build: $runpath" ;;
     esac
+    case ":$runpath:" in
+        *::*) fail "$binary looks for libraries in the folder it is started from: $runpath" ;;
+    esac
+    for entry in $(echo "$runpath" | tr ':' ' '); do
+        case "$entry" in
+            /* | '$ORIGIN'*) ;;
+            *) fail "$binary looks for libraries in the folder it is started from: $runpath" ;;
+        esac
+    done
 done
 
 cp "$driver" "$appdir/"
