@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/forms/Focus.h"
 #include "platform/forms/ItemControls.h"
@@ -15,6 +16,39 @@ namespace {
 
 forms::TabStrip& StripOf(forms::Control& control) {
     return static_cast<forms::TabStrip&>(control);
+}
+
+// The pages lie where the window's design puts them, below tabs of the classic height; a
+// style with roomier tabs (Adwaita's) would run its tabs into the pages' captions.  The tabs
+// keep to the room the design leaves them, though never too low for their caption.
+class DesignedTabs : public QTabBar {
+public:
+    void SetRoom(int room) { room_ = room; }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (room_ > 0)
+            size.setHeight(std::min(size.height(), std::max(room_, fontMetrics().height() + 4)));
+        return size;
+    }
+
+private:
+    int room_ = 0;
+};
+
+// The height from the strip's top to the highest control laid over it (the page on show); 0
+// when nothing lies over it.
+int DesignedTabRoom(forms::Control& strip, forms::Form& form) {
+    double highest = strip.Top() + strip.Height();
+    for (const auto& control : form.Controls()) {
+        if (control.get() == &strip || control->Container() != strip.Container()) continue;
+        const bool over = control->Left() < strip.Left() + strip.Width() &&
+                          control->Left() + control->Width() > strip.Left() &&
+                          control->Top() > strip.Top();
+        if (over) highest = std::min<double>(highest, control->Top());
+    }
+    return highest < strip.Top() + strip.Height() ? TwipsToPixelsY(highest - strip.Top()) : 0;
 }
 
 // A tab's mnemonic selects the tab as Qt's does, then hands the keyboard to the page.
@@ -43,7 +77,7 @@ TabStripView::TabStripView(forms::Control& control, FormWindow& window)
     auto* layout = new QVBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* tabs = new QTabBar;
+    auto* tabs = new DesignedTabs;
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     auto* body = new QFrame;
@@ -64,6 +98,8 @@ TabStripView::TabStripView(forms::Control& control, FormWindow& window)
 
 void TabStripView::Attach() {
     ViewBase::Attach();
+    auto* tabs = static_cast<DesignedTabs*>(Widget()->findChild<QTabBar*>());
+    tabs->SetRoom(DesignedTabRoom(Model(), Window().Model()));
     // The pages are frames laid over the strip's panel.
     Widget()->lower();
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -134,6 +137,57 @@ const auto kWindows = ::testing::Values(
 std::string ShotName(const ::testing::TestParamInfo<Window>& info) {
     return info.param.shot;
 }
+
+// A style whose tabs ask for more room than the classic ones, as Adwaita's do.
+class RoomyTabsDesktop : public ::testing::TestWithParam<Window> {
+protected:
+    class RoomyTabs : public QProxyStyle {
+    public:
+        RoomyTabs() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+        QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                               const QWidget* widget) const override {
+            const QSize asked = QProxyStyle::sizeFromContents(type, option, size, widget);
+            return type == CT_TabBarTab ? asked + QSize(0, 14) : asked;
+        }
+    };
+
+    RoomyTabsDesktop() {
+        TestApplication();
+        savedStyle_ = QApplication::style()->name();
+        QApplication::setStyle(new RoomyTabs);
+    }
+    ~RoomyTabsDesktop() override { QApplication::setStyle(QStyleFactory::create(savedStyle_)); }
+
+private:
+    QString savedStyle_;
+};
+
+// The main window's tabs stand above the page on show, whatever room the style's tabs ask for:
+// under the tab bar, not over the page's caption.
+using MainWindowTabs = OpenedWindow<RoomyTabsDesktop>;
+
+TEST_P(MainWindowTabs, StandAboveThePageOnShow) {
+    forms::Form& form = GetParam().open();
+    form.Show();
+    QApplication::processEvents();
+    QWidget& window = *this->host.WindowOf(form);
+    auto* tabs = window.findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const QRect bar(tabs->mapTo(&window, QPoint(0, 0)), tabs->size());
+    int pages = 0;
+    for (QGroupBox* page : window.findChildren<QGroupBox*>()) {
+        const QRect box(page->mapTo(&window, QPoint(0, 0)), page->size());
+        if (!page->isVisible() || box.left() > bar.right() || box.top() < bar.top()) continue;
+        ++pages;
+        EXPECT_LE(bar.bottom(), box.top()) << page->title().toStdString();
+    }
+    EXPECT_GT(pages, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, MainWindowTabs,
+                         ::testing::Values(Window{
+                             "main", []() -> forms::Form& { return *zomel::MainForm; }}),
+                         ShotName);
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsFit, kWindows, ShotName);
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsOnDark, kWindows, ShotName);
