@@ -42,8 +42,8 @@ const forms::Control* Lender(const std::vector<forms::Control*>& order, size_t a
     return nullptr;
 }
 
-// On Linux a combo box speaks its value as its name; its label names it through the relation
-// the label's buddy makes.  A label showing "&" would turn the buddy into a shortcut.
+// A reader also finds a combo box's label through the relation the label's buddy makes.  A
+// label showing "&" would turn the buddy into a shortcut.
 void LabelComboBox(FormWindow& window, const forms::Control* lender, QWidget& widget) {
     auto* combo = qobject_cast<QComboBox*>(&widget);
     ViewBase* view = lender && IsLabel(*lender) ? window.ViewOf(*lender) : nullptr;

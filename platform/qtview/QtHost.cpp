@@ -18,6 +18,7 @@
 #include "platform/forms/Instance.h"
 #include "platform/forms/Interaction.h"
 #include "platform/forms/Timer.h"
+#include "platform/qtview/ComboBoxReading.h"
 #include "platform/qtview/Convert.h"
 #include "platform/qtview/DesktopColors.h"
 #include "platform/qtview/FontDialog.h"
@@ -82,6 +83,7 @@ private:
 
 QtHost::QtHost(std::chrono::milliseconds exposureLimit) : exposureLimit_(exposureLimit) {
     QApplication::instance()->installEventFilter(this);
+    ReadComboBoxesByTheirNames();
     gdi::SetSystemColors(SystemColorsOf(QApplication::palette()));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize size = screen->size();

@@ -43,13 +43,7 @@ private:
         }
     }
 
-    // A combo box on Linux speaks its value as its name: a reader names it by its label.
     static std::string NameOf(QAccessibleInterface& node) {
-        if (node.role() == QAccessible::ComboBox) {
-            const auto labels = node.relations(QAccessible::Label);
-            return labels.empty() ? std::string()
-                                  : labels.front().first->text(QAccessible::Name).toStdString();
-        }
         return node.text(QAccessible::Name).toStdString();
     }
 
