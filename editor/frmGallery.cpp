@@ -1,5 +1,7 @@
 #include "editor/frmGallery.h"
 
+#include <optional>
+
 #include "core/Diagnostics.h"
 #include "core/LogChannel.h"
 #include "platform/forms/Interaction.h"
@@ -83,7 +85,6 @@ void frmGallery::ShowPhoto() {
 
 // A photo that cannot be shown is said once, naming its file and why; the gallery goes on.
 void frmGallery::TellUnshown(const vb::VbError& failure) {
-    Picture1->Let("Picture", "");
     if (!toldUnshown_.insert(failure.Description()).second) return;
     LogFailure(failure);
     forms::MsgBox(forms::LoadResString(kPhotoNotShownId) + failure.Description(),
@@ -123,16 +124,20 @@ void frmGallery::SizePicture() {
 void frmGallery::StepTo(vb::Integer index) {
     photoIndex_ = index;
     Picture1->SetVisible(false);
+    std::optional<vb::VbError> unshown;
     try {
         ShowPhoto();
     } catch (const vb::VbError& failure) {
-        TellUnshown(failure);
+        Picture1->Let("Picture", "");
+        unshown = failure;
     }
     SizePicture();
     Label1->SetWidth(Picture1->Width());
     Picture1->SetVisible(true);
     cmdPrev->SetEnabled(photoIndex_ > 1);
     cmdNext->SetEnabled(photoIndex_ < photoCount_);
+    // Told over the window as it now stands.
+    if (unshown) TellUnshown(*unshown);
 }
 
 void frmGallery::cmdNext_Click() {
