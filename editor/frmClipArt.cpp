@@ -25,9 +25,7 @@ const char* const kSaveLabel = " Save Picture";
 gdi::PictureRef PictureOf(forms::Image& image) {
     std::string file = image.Get("Picture").ToString();
     if (file.empty()) vb::Raise(vb::err::kInvalidPropertyValue);
-    gdi::PictureRef picture = gdi::Picture::Load(os::JoinPath(os::ProgramFolder(), file));
-    if (!picture) vb::Raise(vb::err::kFileNotFound, "File not found: " + file);
-    return picture;
+    return gdi::LoadPicture(os::JoinPath(os::ProgramFolder(), file));
 }
 
 }  // namespace

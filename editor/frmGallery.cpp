@@ -1,5 +1,7 @@
 #include "editor/frmGallery.h"
 
+#include <optional>
+
 #include "core/Diagnostics.h"
 #include "core/LogChannel.h"
 #include "platform/forms/Interaction.h"
@@ -13,6 +15,23 @@ namespace zomel {
 namespace {
 
 constexpr vb::Long kUnderDevelopmentId = 10702;
+constexpr vb::Long kPhotoNotShownId = 10703;
+
+void LogFailure(const vb::VbError& failure) {
+    WriteLogLine(std::to_string(failure.Number()) + " " + failure.Description());
+}
+
+// What a photo's frame shows: its file, or nothing when the file is missing.  A file that is
+// there but gives no picture raises, naming the file and why.
+std::string PhotoPicture(const std::string& path) {
+    try {
+        gdi::LoadPicture(path);
+        return path;
+    } catch (const vb::VbError& failure) {
+        if (failure.Number() != vb::err::kFileNotFound) throw;
+        return "";
+    }
+}
 
 }  // namespace
 
@@ -24,6 +43,7 @@ frmGallery::frmGallery() : ProgramForm("frmGallery") {
 
 void frmGallery::Window_Load() {
     GalleryLoaded = true;
+    toldUnshown_.clear();
     try {
         heightMargin_ = ScaleHeight() - Picture1->Height();
         widthMargin_ = ScaleWidth() - Picture1->Width();
@@ -39,7 +59,7 @@ void frmGallery::Window_Load() {
         cmdNext->SetEnabled(photoCount_ > 1);
     } catch (const vb::VbError& e) {
         GalleryLoaded = false;
-        WriteLogLine(std::to_string(e.Number()) + " " + e.Description());
+        LogFailure(e);
         forms::MsgBox(forms::LoadResString(kUnderDevelopmentId));
     }
 }
@@ -52,15 +72,23 @@ void frmGallery::ReadPhotoList() {
     photoCount_ = static_cast<vb::Integer>(photos_.size());
 }
 
-// A photo whose file is missing shows its caption over an empty frame.
+// A photo whose file is missing shows its caption over an empty frame.  The picture comes
+// last, so that a photo that cannot be shown still has its caption and size.
 void frmGallery::ShowPhoto() {
-    std::string path = prefix_ + std::to_string(photoIndex_) + suffix_;
-    Picture1->Let("Picture", gdi::Picture::Load(path) ? path : "");
     const GalleryPhoto& photo = photos_[static_cast<size_t>(photoIndex_ - 1)];
     Label1->SetCaption(photo.caption);
     photoWidth_ = photo.width;
     photoHeight_ = photo.height;
     baseScale_ = photoWidth_ <= photoHeight_ ? 1500 / photoHeight_ : 1500 / photoWidth_;
+    Picture1->Let("Picture", PhotoPicture(prefix_ + std::to_string(photoIndex_) + suffix_));
+}
+
+// A photo that cannot be shown is said once, naming its file and why; the gallery goes on.
+void frmGallery::TellUnshown(const vb::VbError& failure) {
+    if (!toldUnshown_.insert(failure.Description()).second) return;
+    LogFailure(failure);
+    forms::MsgBox(forms::LoadResString(kPhotoNotShownId) + failure.Description(),
+                  forms::vbExclamation);
 }
 
 // The scale that fits the photo into the room beside the buttons and above the caption,
@@ -96,12 +124,20 @@ void frmGallery::SizePicture() {
 void frmGallery::StepTo(vb::Integer index) {
     photoIndex_ = index;
     Picture1->SetVisible(false);
-    ShowPhoto();
+    std::optional<vb::VbError> unshown;
+    try {
+        ShowPhoto();
+    } catch (const vb::VbError& failure) {
+        Picture1->Let("Picture", "");
+        unshown = failure;
+    }
     SizePicture();
     Label1->SetWidth(Picture1->Width());
     Picture1->SetVisible(true);
     cmdPrev->SetEnabled(photoIndex_ > 1);
     cmdNext->SetEnabled(photoIndex_ < photoCount_);
+    // Told over the window as it now stands.
+    if (unshown) TellUnshown(*unshown);
 }
 
 void frmGallery::cmdNext_Click() {

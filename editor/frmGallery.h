@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "editor/PhotoList.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Ref.h"
+#include "platform/vb/Error.h"
 
 namespace zomel {
 
@@ -39,6 +41,7 @@ private:
     void ShowPhoto();
     void FitPicture();
     void StepTo(vb::Integer index);
+    void TellUnshown(const vb::VbError& failure);
     void SizePicture();
 
     vb::Integer photoIndex_ = 1;
@@ -46,6 +49,8 @@ private:
     std::string prefix_;
     std::string suffix_ = ".jpg";
     std::vector<GalleryPhoto> photos_;
+    // The failures of photos that could not be shown, each told once while the window is open.
+    std::set<std::string> toldUnshown_;
     vb::Single photoWidth_ = 0;
     vb::Single photoHeight_ = 0;
     vb::Single baseScale_ = 0;

@@ -88,17 +88,7 @@ void PictureBox::SetPictureValue(const vb::Variant& value) {
     // A description names a picture file of the program folder; "" is none.
     const std::string file = value.ToString();
     if (file.empty()) return SetPicture(nullptr);
-    gdi::PictureError error = gdi::PictureError::None;
-    std::string refusal;
-    const std::string path = os::JoinPath(os::ProgramFolder(), file);
-    auto picture = gdi::Picture::Load(path, &error, &refusal);
-    if (!picture) {
-        const vb::Long number = error == gdi::PictureError::FileNotFound ? vb::err::kFileNotFound
-                                                                         : vb::err::kInvalidPicture;
-        vb::Raise(number,
-                  vb::ErrorText(number) + ": " + path + (refusal.empty() ? "" : " " + refusal));
-    }
-    SetPicture(std::move(picture));
+    SetPicture(gdi::LoadPicture(os::JoinPath(os::ProgramFolder(), file)));
 }
 
 gdi::PictureRef PictureBox::Image() const {

@@ -11,6 +11,7 @@
 #include "platform/gdi/PictureFormats.h"
 #include "platform/gdi/Screen.h"
 #include "platform/os/Files.h"
+#include "platform/vb/Error.h"
 
 namespace gdi {
 namespace {
@@ -26,11 +27,22 @@ bool StartsWith(std::string_view data, std::initializer_list<unsigned char> magi
                       [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
 }
 
+// A decoder's picture, kept only when of a size that may be shown; why not in `refusal`.
+std::optional<Bitmap> Sane(std::optional<Bitmap> image, const char* format, std::string& refusal) {
+    if (image && DeclaredSizeIsSane(image->Width(), image->Height())) return image;
+    refusal = std::string("is a damaged ") + format + " picture, or one too large to show";
+    return {};
+}
+
 // The formats picture loading accepts, told by their first bytes.
-std::optional<Bitmap> DecodeAnyFormat(std::string_view data, std::vector<bool>& clear) {
-    if (StartsWith(data, {'B', 'M'})) return DecodeBmp(data);
-    if (StartsWith(data, {'G', 'I', 'F', '8'})) return DecodeGif(data, &clear);
-    if (StartsWith(data, {0xFF, 0xD8, 0xFF})) return DecodeJpeg(data);
+std::optional<Bitmap> DecodeAnyFormat(std::string_view data, std::vector<bool>& clear,
+                                      std::string& refusal) {
+    if (StartsWith(data, {'B', 'M'})) return Sane(DecodeBmp(data), "BMP", refusal);
+    if (StartsWith(data, {'G', 'I', 'F', '8'}))
+        return Sane(DecodeGif(data, &clear), "GIF", refusal);
+    if (StartsWith(data, {0xFF, 0xD8, 0xFF})) return Sane(DecodeJpeg(data), "JPEG", refusal);
+    refusal = data.empty() ? "is empty"
+                           : "is not a picture of a kind the program reads (BMP, GIF or JPEG)";
     return {};
 }
 
@@ -77,19 +89,32 @@ std::shared_ptr<Picture> Picture::Load(const std::string& path, PictureError* er
         if (refusal && !why.Missing()) *refusal = why.reason;
         return nullptr;
     }
-    return Decode(*bytes, error);
+    return Decode(*bytes, error, refusal);
 }
 
-std::shared_ptr<Picture> Picture::Decode(const std::string& bytes, PictureError* error) {
+std::shared_ptr<Picture> Picture::Decode(const std::string& bytes, PictureError* error,
+                                         std::string* refusal) {
     Report(error, PictureError::None);
-    std::optional<Bitmap> image;
+    std::string why = "is larger than any picture the program shows";
     std::vector<bool> clear;
-    if (bytes.size() <= kMaxFileBytes) image = DecodeAnyFormat(bytes, clear);
-    if (!image || !DeclaredSizeIsSane(image->Width(), image->Height())) {
+    std::optional<Bitmap> image;
+    if (bytes.size() <= kMaxFileBytes) image = DecodeAnyFormat(bytes, clear, why);
+    if (!image) {
         Report(error, PictureError::InvalidPicture);
+        if (refusal) *refusal = std::move(why);
         return nullptr;
     }
     return std::make_shared<Picture>(std::move(*image), std::move(clear));
+}
+
+PictureRef LoadPicture(const std::string& path) {
+    PictureError error = PictureError::None;
+    std::string refusal;
+    PictureRef picture = Picture::Load(path, &error, &refusal);
+    if (picture) return picture;
+    const vb::Long number =
+        error == PictureError::FileNotFound ? vb::err::kFileNotFound : vb::err::kInvalidPicture;
+    vb::Raise(number, vb::ErrorText(number) + ": " + path + (refusal.empty() ? "" : " " + refusal));
 }
 
 std::shared_ptr<Picture> Picture::FromImage(const Bitmap& image) {

@@ -29,12 +29,13 @@ public:
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
     // Loads a BMP, GIF (first frame) or JPEG file; an empty pointer and the reason on failure.
-    // A file refused before it is decoded (no regular file, too large) gives why in `refusal`,
-    // worded to follow its name.
+    // A file that is there but gives no picture (no regular file, too large, damaged, of
+    // another kind) gives why in `refusal`, worded to follow its name.
     static std::shared_ptr<Picture> Load(const std::string& path, PictureError* error = nullptr,
                                          std::string* refusal = nullptr);
     // The same from the file's bytes.
-    static std::shared_ptr<Picture> Decode(const std::string& bytes, PictureError* error = nullptr);
+    static std::shared_ptr<Picture> Decode(const std::string& bytes, PictureError* error = nullptr,
+                                           std::string* refusal = nullptr);
     // A picture of what a surface holds now: a copy that later drawing leaves alone.
     static std::shared_ptr<Picture> FromImage(const Bitmap& image);
 
@@ -68,5 +69,9 @@ private:
 };
 
 using PictureRef = std::shared_ptr<Picture>;
+
+// The runtime's LoadPicture: the file's picture, or raises naming the file: 53 (File not
+// found) when it is missing, 481 (Invalid picture) with why when it gives no picture.
+PictureRef LoadPicture(const std::string& path);
 
 }  // namespace gdi

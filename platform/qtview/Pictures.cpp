@@ -7,8 +7,22 @@
 #include "platform/forms/Interaction.h"
 #include "platform/gdi/Picture.h"
 #include "platform/qtview/Convert.h"
+#include "platform/vb/HandledErrors.h"
 
 namespace qtview {
+namespace {
+
+// A control that names a file it cannot show stays empty; the log says which file and why.
+gdi::PictureRef ShownPicture(const std::string& path) {
+    try {
+        return gdi::LoadPicture(path);
+    } catch (const vb::VbError& failure) {
+        vb::ReportHandled("Show picture", failure.Number(), failure.Description());
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 QImage PictureImage(const vb::Variant& picture) {
     gdi::PictureRef loaded;
@@ -18,7 +32,7 @@ QImage PictureImage(const vb::Variant& picture) {
         std::string path = picture.ToString();
         if (path.empty()) return {};
         if (path.front() != '/') path = forms::App().Path() + "/" + path;
-        loaded = gdi::Picture::Load(path);
+        loaded = ShownPicture(path);
     }
     if (!loaded) return {};
     QImage image = OpaqueImage(loaded->Image());

@@ -28,8 +28,10 @@ TEST(BadInputs, EveryDamagedPictureIsAnInvalidPicture) {
     for (const std::string& file : FilesIn("pictures")) {
         ExpectQuickly(file, [&] {
             gdi::PictureError error = gdi::PictureError::None;
-            EXPECT_EQ(gdi::Picture::Load(file, &error), nullptr) << file;
+            std::string refusal;
+            EXPECT_EQ(gdi::Picture::Load(file, &error, &refusal), nullptr) << file;
             EXPECT_EQ(error, gdi::PictureError::InvalidPicture) << file;
+            EXPECT_FALSE(refusal.empty()) << file;
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/LogChannel.h"
 #include "editor/frmClipArt.h"
+#include "platform/forms/StringTable.h"
 #include "platform/os/Paths.h"
 #include "tests/editor/accessories/AccessoryFixture.h"
 #include "tests/support/DiskFull.h"
@@ -136,6 +137,39 @@ TEST_F(ClipArtTest, AFailedSaveLeavesItsCauseInTheLog) {
     const std::string text = TestEnvironment::ReadFile(log);
     EXPECT_NE(text.find("Clip Art Save Picture"), std::string::npos) << text;
     EXPECT_NE(text.find(SavePath(1)), std::string::npos) << text;  // the file that failed
+}
+
+TEST_F(ClipArtTest, ADamagedPictureIsNamedAsDamagedAndAMissingOneAsNotFound) {
+    Main();  // the main window loads from the program's own folder first
+    const std::string app = env.UseProgramFolder();
+    const auto replace = std::filesystem::copy_options::recursive |
+                         std::filesystem::copy_options::overwrite_existing;
+    for (const char* part : {"forms", "strings.tsv", "pictures"})
+        std::filesystem::copy(part, app + part, replace);
+    // The first picture cut off half-way; the second gone.
+    const std::string damaged = app + "pictures/clip0.bmp";
+    const std::string whole = TestEnvironment::ReadFile(damaged);
+    env.WriteFile("app/pictures/clip0.bmp", whole.substr(0, whole.size() / 2));
+    std::filesystem::remove(app + "pictures/clip1.bmp");
+    forms::ReloadWindowDescriptions();
+    forms::ReloadStringTable();
+    const std::string log = env.Root() + "run.log";
+    ASSERT_TRUE(zomel::OpenLog(log));
+
+    ClipArt().Img(0).Click();
+    EXPECT_EQ(LastPrompt(), "Run-time error '481':\r\rInvalid picture: " + damaged +
+                                " is a damaged BMP picture, or one too large to show");
+    EXPECT_EQ(Frames(), 0);
+    ClipArt().Img(1).Click();
+    EXPECT_EQ(LastPrompt(),
+              "Run-time error '53':\r\rFile not found: " + app + "pictures/clip1.bmp");
+    Press(113);  // F2: the damaged picture is not saved, and the log says why
+    zomel::CloseLog();
+    EXPECT_NE(LastPrompt().find("could not be saved"), std::string::npos);
+    const std::string text = TestEnvironment::ReadFile(log);
+    EXPECT_NE(text.find("[481], Invalid picture: " + damaged + " is a damaged BMP picture"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(ClipArtTest, ExitClosesTheWindowAndTheFramesGoWithIt) {

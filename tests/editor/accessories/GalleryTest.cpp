@@ -141,6 +141,46 @@ TEST_F(GalleryTest, AMissingPhotoFileShowsItsCaptionOverAnEmptyFrame) {
     ExpectFailedLoad();
 }
 
+TEST_F(GalleryTest, ADamagedPhotoIsToldOnceNamingItsFileAndTheGalleryGoesOn) {
+    const std::string app =
+        OwnGallery("3\r\nFirst/600/400\r\nSecond/600/400\r\nThird/600/400\r\n", 3);
+    const std::string damaged = app + "gifs_jpegs/t_2.jpg";
+    const std::string whole = TestEnvironment::ReadFile(damaged);
+    env.WriteFile("app/gifs_jpegs/t_2.jpg", whole.substr(0, whole.size() / 2));
+    const std::string log = env.Root() + "run.log";
+    ASSERT_TRUE(zomel::OpenLog(log));
+    Gallery().Load();
+    ASSERT_TRUE(Gallery().GalleryLoaded);
+    Gallery().cmdNext->Click();
+    EXPECT_EQ(Gallery().Label1->Caption(), "Second");
+    EXPECT_EQ(Gallery().Picture1->Get("Picture").ToString(), "");
+    EXPECT_TRUE(Gallery().Picture1->Visible());
+    const std::string why =
+        "Invalid picture: " + damaged + " is a damaged JPEG picture, or one too large to show";
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(LastPrompt(), "This photo cannot be shown:\n" + why);
+    // On and back again: the photos around it show, and it is not told again.
+    Gallery().cmdNext->Click();
+    EXPECT_TRUE(Gallery().Picture1->Get("Picture").ToString().ends_with("t_3.jpg"));
+    Gallery().cmdPrev->Click();
+    EXPECT_EQ(Gallery().PhotoIndex(), 2);
+    EXPECT_TRUE(Gallery().cmdNext->Enabled());
+    EXPECT_EQ(host.Messages().size(), 1u);
+    zomel::CloseLog();
+    EXPECT_EQ(TestEnvironment::ReadFile(log), "\"481 " + why + "\"\r\n");
+
+    // A damaged first photo fails the load, as a missing one does; the log says which and why.
+    env.WriteFile("app/gifs_jpegs/t_1.jpg", "not a photo");
+    Gallery().Unload();
+    host.ClearMessages();
+    ASSERT_TRUE(zomel::OpenLog(log));
+    ExpectFailedLoad();
+    zomel::CloseLog();
+    EXPECT_NE(TestEnvironment::ReadFile(log).find("481 Invalid picture: " + app +
+                                                  "gifs_jpegs/t_1.jpg is not a picture"),
+              std::string::npos);
+}
+
 // The character-segmented photo shows its word one letter a module, each letter as tall as
 // the others and on the same rows, as the sign shows it.
 TEST(GalleryPhotos, TheSegmentedSignsLettersStandEquallyTall) {
