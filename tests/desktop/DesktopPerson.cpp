@@ -161,12 +161,32 @@ void DesktopPerson::ClickAt(QPoint onScreen) const {
                  std::to_string(onScreen.y()) + " click 1");
 }
 
+// A person looks before pressing: the pointer rests on the widget first, so that a window the
+// window manager is still placing or sizing is not clicked where it was a moment before.
 void DesktopPerson::Click(QWidget* widget, QRect part) const {
     if (!widget) {
         ADD_FAILURE() << "nothing to click";
         return;
     }
-    ClickAt(Ask([&] { return CentreOnScreen(*widget, part.isEmpty() ? widget->rect() : part); }));
+    const auto aim = [&] {
+        return CentreOnScreen(*widget, part.isEmpty() ? widget->rect() : part);
+    };
+    for (int look = 0; look < 3; ++look) {
+        const QPoint at = Ask(aim);
+        desktop_.Run("xdotool mousemove --sync " + std::to_string(at.x()) + " " +
+                     std::to_string(at.y()));
+        const bool onIt = WaitFor(
+            [&] {
+                QWidget* under = QApplication::widgetAt(at);
+                return aim() == at && under && (under == widget || widget->isAncestorOf(under));
+            },
+            2);
+        if (onIt) {
+            desktop_.Run("xdotool click 1");
+            return;
+        }
+    }
+    ADD_FAILURE() << "the pointer never rested on " << TextOf(*widget).toStdString();
 }
 
 void DesktopPerson::Click(const forms::Control& control) const {
@@ -220,21 +240,21 @@ void DesktopPerson::ChooseMenu(QWidget* window, const QString& menu, const QStri
 }
 
 void DesktopPerson::ClickTool(QWidget* window, const QString& tool) const {
-    const std::optional<QPoint> at = Ask([&]() -> std::optional<QPoint> {
+    QToolButton* found = Ask([&]() -> QToolButton* {
         for (QToolButton* button :
              window ? window->findChildren<QToolButton*>() : QList<QToolButton*>()) {
             QAction* action = button->defaultAction();
             if (button->isVisible() && action &&
                 (WithoutMnemonics(action->text()) == tool || action->toolTip() == tool))
-                return CentreOnScreen(*button, button->rect());
+                return button;
         }
-        return std::nullopt;
+        return nullptr;
     });
-    if (!at) {
+    if (!found) {
         ADD_FAILURE() << "no tool " << tool.toStdString() << " on the screen";
         return;
     }
-    ClickAt(*at);
+    Click(found);
 }
 
 void DesktopPerson::PickFromList(const forms::Control& combo, const QString& text) const {

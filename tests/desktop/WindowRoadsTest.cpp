@@ -31,6 +31,7 @@
 #include "editor/frmSplash.h"
 #include "estimate/frmOrder.h"
 #include "modelspec/frmModelNum.h"
+#include "modelspec/frmNumberPrompt.h"
 #include "modelspec/frmSpecChoose.h"
 #include "platform/forms/Instance.h"
 #include "platform/qtview/FormWindow.h"
@@ -308,6 +309,17 @@ TEST_F(WindowRoads, LinesAndCharactersUnitsAndTheModelNumberWindow) {
         forms::Control& rows = person.Control([] { return &*Of<zomel::frmModelNum>().txtRows; });
         EXPECT_TRUE(person.WaitFor([&] {
             return person.ShownText(columns) == "05" && person.ShownText(rows) == "02";
+        })) << person.ShownText(columns).toStdString()
+            << " x " << person.ShownText(rows).toStdString();
+        // Another number typed into the prompt is read back field by field.
+        person.ChooseMenu(models, "From Number to Meaning");
+        ASSERT_NE(person.Window("Sign Model Number"), nullptr);
+        person.Click(person.Control([] { return &*Of<zomel::frmNumberPrompt>().txtAnswer; }));
+        person.Type(QString(number).replace("-0502", "-0301").toStdString());
+        person.Keys("Return");
+        EXPECT_TRUE(person.Gone("Sign Model Number"));
+        EXPECT_TRUE(person.WaitFor([&] {
+            return person.ShownText(columns) == "03" && person.ShownText(rows) == "01";
         })) << person.ShownText(columns).toStdString()
             << " x " << person.ShownText(rows).toStdString();
         person.Click(person.Control([] { return &*Of<zomel::frmModelNum>().cmdCancel; }));
